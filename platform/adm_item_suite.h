@@ -49,6 +49,10 @@ typedef struct ADMItemSuite8 {
     /* The step of a numeric item's small and large increments. */
     void (*SetSmallIncrement)(ADMItemRef item, ADMFloat increment);
     void (*SetLargeIncrement)(ADMItemRef item, ADMFloat increment);
+    /* Sets the plug-in's own data carried by the item. */
+    void (*SetUserData)(ADMItemRef item, ADMUserData userData);
+    /* The plug-in's own data carried by the item (given at creation or set later). */
+    ADMUserData (*GetUserData)(ADMItemRef item);
 } ADMItemSuite8;
 
 #ifdef __cplusplus

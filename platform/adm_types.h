@@ -14,6 +14,9 @@ typedef unsigned char ADMBoolean;
 typedef float ADMFloat; /* numeric fields hold single precision */
 typedef int32_t ADMErr;
 
+/* Results of the few dialog-manager calls that return one. */
+enum { kADMNoError = 0, kADMBadParameterError = 1 };
+
 typedef struct ADMDialogOpaque* ADMDialogRef;
 typedef struct ADMItemOpaque* ADMItemRef;
 typedef struct ADMListOpaque* ADMListRef;
