@@ -13,7 +13,7 @@ namespace strata::standin {
 namespace {
 
 // What a test hook does, reached through the hook's own reference.
-struct HookSpec {
+struct HookScript {
     std::vector<std::string>* log = nullptr;
     std::string name = {};
     bool handles = false;
@@ -24,56 +24,56 @@ struct HookSpec {
 };
 
 template <typename Refcon>
-Refcon refconOf(HookSpec& spec) {
-    return reinterpret_cast<Refcon>(&spec);
+Refcon refconOf(HookScript& script) {
+    return reinterpret_cast<Refcon>(&script);
 }
 
 template <typename Refcon>
-HookSpec& specOf(Refcon refcon) {
-    return *reinterpret_cast<HookSpec*>(refcon);
+HookScript& scriptOf(Refcon refcon) {
+    return *reinterpret_cast<HookScript*>(refcon);
 }
 
 A_Err testCommandHook(AEGP_GlobalRefcon global, AEGP_CommandRefcon refcon, AEGP_Command command,
                       AEGP_HookPriority priority, A_Boolean alreadyHandled, A_Boolean* handled) {
-    HookSpec& spec = specOf(refcon);
-    spec.boundDuringCall = currentShellServices();
-    spec.globalRefcon = global;
-    spec.log->push_back(spec.name + " " + std::to_string(command) + " p" +
-                        std::to_string(priority) + (alreadyHandled ? " already" : ""));
-    if (spec.throws) throw std::runtime_error("hook broke");
-    if (spec.handles) *handled = true;
-    return spec.result;
+    HookScript& script = scriptOf(refcon);
+    script.boundDuringCall = currentShellServices();
+    script.globalRefcon = global;
+    script.log->push_back(script.name + " " + std::to_string(command) + " p" +
+                          std::to_string(priority) + (alreadyHandled ? " already" : ""));
+    if (script.throws) throw std::runtime_error("hook broke");
+    if (script.handles) *handled = true;
+    return script.result;
 }
 
 A_Err testUpdateMenuHook(AEGP_GlobalRefcon, AEGP_UpdateMenuRefcon refcon, AEGP_WindowType window) {
-    HookSpec& spec = specOf(refcon);
-    spec.log->push_back(spec.name + " window " + std::to_string(window));
-    return spec.result;
+    HookScript& script = scriptOf(refcon);
+    script.log->push_back(script.name + " window " + std::to_string(window));
+    return script.result;
 }
 
 A_Err testIdleHook(AEGP_GlobalRefcon, AEGP_IdleRefcon refcon, A_long* maxSleep) {
-    HookSpec& spec = specOf(refcon);
-    spec.log->push_back(spec.name + " sleep " + std::to_string(*maxSleep));
+    HookScript& script = scriptOf(refcon);
+    script.log->push_back(script.name + " sleep " + std::to_string(*maxSleep));
     *maxSleep = 1000;
-    return spec.result;
+    return script.result;
 }
 
 struct ShellServicesTest : testing::Test {
     ShellServices shell;
     std::vector<std::string> log;
 
-    void addCommandHook(HookSpec& spec, AEGP_HookPriority priority, AEGP_Command command) {
-        spec.log = &log;
+    void addCommandHook(HookScript& script, AEGP_HookPriority priority, AEGP_Command command) {
+        script.log = &log;
         shell.hooks().commandHooks.push_back(
-            {1, priority, command, testCommandHook, refconOf<AEGP_CommandRefcon>(spec)});
+            {1, priority, command, testCommandHook, refconOf<AEGP_CommandRefcon>(script)});
     }
 };
 
 TEST_F(ShellServicesTest, CommandHooksRunBeforeThenAfterTheHostInRegistrationOrder) {
-    HookSpec late{.name = "late"};
-    HookSpec first{.name = "first", .handles = true};
-    HookSpec second{.name = "second", .result = 7};
-    HookSpec foreign{.name = "foreign"};
+    HookScript late{.name = "late"};
+    HookScript first{.name = "first", .handles = true};
+    HookScript second{.name = "second", .result = 7};
+    HookScript foreign{.name = "foreign"};
     addCommandHook(late, AEGP_HP_AfterAE, 0);
     addCommandHook(first, AEGP_HP_BeforeAE, 0);
     addCommandHook(second, AEGP_HP_BeforeAE, 5);
@@ -96,7 +96,7 @@ TEST_F(ShellServicesTest, CommandHooksRunBeforeThenAfterTheHostInRegistrationOrd
 }
 
 TEST_F(ShellServicesTest, HooksGetTheirPluginsGlobalReference) {
-    HookSpec hook{.name = "hook"};
+    HookScript hook{.name = "hook"};
     addCommandHook(hook, AEGP_HP_BeforeAE, 0);
     int globals = 0;
     shell.hooks().globalRefcons[1] = reinterpret_cast<AEGP_GlobalRefcon>(&globals);
@@ -105,8 +105,8 @@ TEST_F(ShellServicesTest, HooksGetTheirPluginsGlobalReference) {
 }
 
 TEST_F(ShellServicesTest, AThrowingHookIsRecordedAndTheOthersStillRun) {
-    HookSpec broken{.name = "broken", .throws = true};
-    HookSpec next{.name = "next"};
+    HookScript broken{.name = "broken", .throws = true};
+    HookScript next{.name = "next"};
     addCommandHook(broken, AEGP_HP_BeforeAE, 0);
     addCommandHook(next, AEGP_HP_BeforeAE, 0);
     std::vector<HostEntry> observed;
@@ -124,7 +124,7 @@ TEST_F(ShellServicesTest, AThrowingHookIsRecordedAndTheOthersStillRun) {
 }
 
 TEST_F(ShellServicesTest, ChoosingAMenuCommandRunsItsHooksUnlessItIsMissingOrDisabled) {
-    HookSpec hook{.name = "hook", .handles = true};
+    HookScript hook{.name = "hook", .handles = true};
     addCommandHook(hook, AEGP_HP_BeforeAE, 0);
     const AEGP_Command command = shell.menus().newCommand();
     ASSERT_EQ(shell.menus().insert(command, "Strata Depth", 9, -2), A_Err_NONE);
@@ -148,12 +148,12 @@ TEST_F(ShellServicesTest, ChoosingAMenuCommandRunsItsHooksUnlessItIsMissingOrDis
 }
 
 TEST_F(ShellServicesTest, MenusAndIdleCallTheirHooksInRegistrationOrder) {
-    HookSpec a{.log = &log, .name = "a"};
-    HookSpec b{.log = &log, .name = "b", .result = 4};
-    for (HookSpec* spec : {&a, &b}) {
+    HookScript a{.log = &log, .name = "a"};
+    HookScript b{.log = &log, .name = "b", .result = 4};
+    for (HookScript* script : {&a, &b}) {
         shell.hooks().updateMenuHooks.push_back(
-            {2, testUpdateMenuHook, refconOf<AEGP_UpdateMenuRefcon>(*spec)});
-        shell.hooks().idleHooks.push_back({2, testIdleHook, refconOf<AEGP_IdleRefcon>(*spec)});
+            {2, testUpdateMenuHook, refconOf<AEGP_UpdateMenuRefcon>(*script)});
+        shell.hooks().idleHooks.push_back({2, testIdleHook, refconOf<AEGP_IdleRefcon>(*script)});
     }
     const std::vector<HostEntry> menus = shell.showMenus(3);
     const std::vector<HostEntry> idle = shell.idle();
