@@ -16,8 +16,9 @@ BENCHMARK(matEulerRotationXyz);
 
 void eulerFromMatrixXyz(benchmark::State& state) {
     const Matrix4 m = matEulerRotation(10, 20, 30);
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(eulerFromMatrix(m, "xyz"));
+    }
 }
 BENCHMARK(eulerFromMatrixXyz);
 

@@ -9,8 +9,9 @@ namespace {
 void matInverseOfAPlacement(benchmark::State& state) {
     const Matrix4 m = matMultiply(matMultiply(matScaling(2, 3, 4), matEulerRotation(10, 20, 30)),
                                   matTranslation(5, 6, 7));
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(matInverse(m));
+    }
 }
 BENCHMARK(matInverseOfAPlacement);
 

@@ -107,8 +107,9 @@ class GrowArray {
     void removeAt(int first, int n, bool shrink) {
         assert(first >= 0 && n >= 0 && first + n <= count_);
         count_ -= n;
+        E* items = items_.get();
         for (int i = first; i < count_; ++i) {
-            items_[static_cast<std::size_t>(i)] = items_[static_cast<std::size_t>(i + n)];
+            items[i] = items[i + n];
         }
         if (shrink) shrinkToFit();
     }

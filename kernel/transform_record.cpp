@@ -14,10 +14,12 @@ constexpr double kDecompositionTolerance = 1e-6;
 void copyOrder(char (&target)[4], const char* order, const char* absent) {
     if (order == nullptr) order = absent;
     int i = 0;
-    for (; i < 3 && order[i] != '\0'; ++i)
+    for (; i < 3 && order[i] != '\0'; ++i) {
         target[i] = order[i];
-    for (; i < 4; ++i)
+    }
+    for (; i < 4; ++i) {
         target[i] = '\0';
+    }
 }
 
 // m acting about the point p: T(-p) · m · T(p).

@@ -105,8 +105,9 @@ TEST(RefineEuler, EscapesTheStallAtGimbalLockKeepingTheWindingOfTheStart) {
         Vector3 angles = start;
         refineEuler(m, angles, "xyz", 1e-6);
         EXPECT_LT(matRotationDistance(m, matEulerRotation(angles)), 1e-6);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             EXPECT_LE(std::fabs(angles[i] - start[i]), 180.0) << i;
+        }
     }
 }
 

@@ -16,8 +16,9 @@ std::vector<int> contents(const IndexArray& a) {
 
 IndexArray numbered(int n) {
     IndexArray a(0, 10);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         a.append(i);
+    }
     return a;
 }
 
@@ -39,8 +40,9 @@ TEST(GrowArray, AppendingGrowsByTheGrowthRule) {
     }
     EXPECT_EQ(capacities, (std::vector<int>{10, 20, 40, 60, 90, 132, 198, 294, 438}));
     EXPECT_EQ(a.growStep(), 109);
-    for (int i = 0; i < 438; ++i)
+    for (int i = 0; i < 438; ++i) {
         ASSERT_EQ(a.item(i), i);
+    }
 }
 
 TEST(GrowArray, SetCountOnAnEmptyBlockDoesNotDoubleTheStep) {
@@ -94,7 +96,8 @@ TEST(GrowArray, CopiesAreIndependentValuesSizedToTheCount) {
     c = a;
     EXPECT_EQ(c.capacity(), 2);
     EXPECT_EQ(c.item(1), "two");
-    c = c;
+    const GrowArray<std::string>& same = c;
+    c = same;
     EXPECT_EQ(c.item(1), "two");
     a = GrowArray<std::string>(0, 10);
     EXPECT_EQ(a.count(), 0);
@@ -103,8 +106,9 @@ TEST(GrowArray, CopiesAreIndependentValuesSizedToTheCount) {
 
 TEST(GrowArray, AppendingAnOwnElementWhileGrowingCopiesItFirst) {
     GrowArray<std::string> a(0, 10);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         a.append("element " + std::to_string(i));
+    }
     ASSERT_EQ(a.count(), a.capacity());
     a.append(a.item(3));  // the block it lives in is replaced
     EXPECT_EQ(a.item(10), "element 3");
@@ -137,8 +141,9 @@ TEST(GrowArray, FailedAllocationLeavesTheArrayAsItWas) {
     EXPECT_EQ(a.count(), 10);
     EXPECT_EQ(a.capacity(), 10);
     EXPECT_EQ(a.growStep(), 10);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(a.item(i).value, i);
+    }
 }
 
 TEST(GrowArray, CapacityBeyondTheCountTypeIsAnImpossibleSize) {

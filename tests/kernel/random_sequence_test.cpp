@@ -39,12 +39,14 @@ TEST(RandomSequence, SameFirstSeedGivesTheSameSequence) {
     std::vector<float> second;
     for (std::vector<float>* run : {&first, &second}) {
         run->push_back(drawRandom(123456));
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 20; ++i) {
             run->push_back(drawRandom(0));
+        }
     }
     EXPECT_EQ(first, second);
-    for (const float v : first)
+    for (const float v : first) {
         EXPECT_TRUE(v >= 0.0F && v <= 1.0F);
+    }
 }
 
 TEST(RandomSequence, ExtremeSeedsWrapWithoutOverflow) {
@@ -76,8 +78,9 @@ TEST(RandomSequence, ShufflePartnerStaysWithinZeroToI) {
 
 IndexArray identityOrder(int n) {
     IndexArray a(0, 10);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         a.append(i);
+    }
     return a;
 }
 
@@ -107,8 +110,9 @@ TEST(RandomSequence, ShuffleDrawsOncePerStepAfterSeeding) {
         const float next = drawRandom(0);
 
         drawRandom(4242);
-        for (int i = 1; i < n; ++i)
+        for (int i = 1; i < n; ++i) {
             drawRandom(0);
+        }
         EXPECT_EQ(next, drawRandom(0)) << n;
         if (n <= 1) {
             EXPECT_EQ(contents(a), contents(identityOrder(n)));

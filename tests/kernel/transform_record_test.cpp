@@ -86,8 +86,9 @@ TEST(TransformRecord, HeldAnglesKeepTheirWinding) {
 
 TEST(TransformRecord, MirrorDecomposesToAPureRotation) {
     Matrix4 m = placement({2, 3, 4}, {10, 20, 30}, {5, 6, 7});
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
         m.m[0][c] = -m.m[0][c];
+    }
     TransformRecord r = xformInit("trs", "xyz");
     xformSetMatrix(r, m);
     expectNear(xformScale(r), {2, 3, 4}, 1e-12);
