@@ -169,7 +169,7 @@ struct SearchResult {
 // The compass search: try each angle one step up and down, take the strictly best trial (the
 // first on a tie), halve the step when none improves, stop below the tolerance.
 SearchResult compassSearch(const Matrix4& m, Vector3 angles, const char* order, double tolerance) {
-    constexpr double kFirstStep = 3.1415927;
+    constexpr double kFirstStep = kPi;  // in degrees: the same constant as pi
     constexpr double kSmallestStep = 0.00001;
     constexpr int kMaxIterations = 1000;
     const auto distance = [&](const Vector3& a) {
