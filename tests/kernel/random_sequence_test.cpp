@@ -7,7 +7,9 @@
 #include <limits>
 #include <vector>
 
+#ifndef _WIN32
 #include "standin/os/os_control.h"
+#endif
 
 namespace strata {
 namespace {
@@ -76,6 +78,9 @@ TEST(RandomSequence, ShufflePartnerStaysWithinZeroToI) {
     EXPECT_LT(static_cast<float>(999999970 * 1e-9), 1.0F);
 }
 
+// The shuffle seeds from the clock, which only the stand-in library lets a test set.
+#ifndef _WIN32
+
 IndexArray identityOrder(int n) {
     IndexArray a(0, 10);
     for (int i = 0; i < n; ++i) {
@@ -119,6 +124,8 @@ TEST(RandomSequence, ShuffleDrawsOncePerStepAfterSeeding) {
         }
     }
 }
+
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace strata
