@@ -16,7 +16,14 @@ Matrix4 matEulerRotation(const Vector3& angles, const char* order = "xyz");
 Vector3 eulerFromMatrix(const Matrix4& m, const char* order = "xyz");
 
 // Compass search that moves the given angles until matEulerRotation of them is within the
-// tolerance (squared distance) of the rotation part of m. Keeps the result near the start.
+// tolerance (squared distance) of the rotation part of m: each round tries every angle one
+// step up and down (step 3.1415927 degrees), takes the strictly best trial (the first on a tie)
+// or halves the step; at most 1000 rounds, none once the step is below 0.00001. The result
+// stays near the start, so the winding of the angles survives. A null order is "xyz".
+// Near gimbal lock no one-axis step may help although the angles are far off; when the search
+// ends at or above the tolerance, it is run again from eulerFromMatrix's angles, each wound to
+// the multiple of 360 nearest the start, and the closer of the two results is kept (for an
+// order eulerFromMatrix does not support the first result stands).
 void refineEuler(const Matrix4& m, Vector3& angles, const char* order, double tolerance);
 
 }  // namespace strata

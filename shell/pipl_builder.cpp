@@ -1,5 +1,6 @@
 #include "shell/pipl_builder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace strata {
@@ -46,8 +47,10 @@ std::vector<std::uint8_t> reversedCode(std::string_view fourChars) {
 
 std::vector<std::uint8_t> lengthPrefixed(std::string_view text) {
     if (text.size() > 255) throw std::length_error("PiPL text longer than 255 bytes");
-    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(text.size())};
-    data.insert(data.end(), text.begin(), text.end());
+    // Sized once: GCC 12 at -O3 warns falsely (array-bounds) on an insert after one element.
+    std::vector<std::uint8_t> data(text.size() + 1);
+    data[0] = static_cast<std::uint8_t>(text.size());
+    std::copy(text.begin(), text.end(), data.begin() + 1);
     return data;
 }
 

@@ -25,5 +25,13 @@ TEST(Vector3, CrossFollowsTheRightHandRule) {
     EXPECT_EQ(vecCross(vecSet(0, 1, 0), vecSet(0, 0, 1)), vecSet(1, 0, 0));
 }
 
+TEST(Vector3, DivideMultipliesByTheReciprocalWhileDivideInPlaceDivides) {
+    // 3 × (1/10) and 3 / 10 differ in the last bit.
+    EXPECT_EQ(vecDivide(vecSet(3, 3, 3), 10).x, 3 * (1.0 / 10));
+    Vector3 v = vecSet(3, 3, 3);
+    EXPECT_EQ(vecDivideInPlace(v, 10).x, 0.3);
+    EXPECT_EQ(v.x, 0.3);
+}
+
 }  // namespace
 }  // namespace strata
