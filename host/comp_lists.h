@@ -1,0 +1,30 @@
+#pragma once
+// The layers and cameras of the active composition as popup entries, independent of the
+// selection. Entry names are "<index>. <name>"; the palettes find their choice again by name.
+
+#include "host/selected_layer.h"
+#include "kernel/grow_array.h"
+#include "platform/sp_basic_suite.h"
+
+namespace strata {
+
+inline constexpr const char* kDefaultCameraName = "Default Camera";
+// The synthetic camera stands this far in front of the composition's centre.
+inline constexpr double kDefaultCameraDistance = 900.0;
+
+// Clears entries, then one entry per layer of the active composition in index order that
+// passes the filters. A layer whose object type is none of the four (or could not be read)
+// passes every kind filter. 0, or -1 when no composition is active (entries stay empty).
+int listCompLayers(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
+                   GrowArray<SelectedLayer>& entries, bool only3D, bool includeVisual,
+                   bool includeCameras, bool includeLights);
+
+// The 3D cameras of the active composition or, when it has none, the one "Default Camera"
+// entry. -1 and no entry when no composition is active.
+int listCompCameras(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
+                    GrowArray<SelectedLayer>& entries);
+
+// The "Default Camera" entry: no layer, unrotated, at (0, 0, 900) in centred space.
+SelectedLayer defaultCameraEntry();
+
+}  // namespace strata

@@ -1,0 +1,79 @@
+#include "host/layer_placement.h"
+
+#include "host/host_errors.h"
+#include "host/stream_access.h"
+#include "kernel/centered_space.h"
+
+namespace strata {
+
+namespace {
+
+Matrix4 matrixOf(const A_Matrix4& m) {
+    Matrix4 out;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) out.m[r][c] = m.mat[r][c];
+    }
+    return out;
+}
+
+// The seven transform streams, read for computing; a failed read leaves the host's defaults.
+SavedTransform readTransformStreams(SuiteHandler& suites, AEGP_LayerH layer, const A_Time& time) {
+    SavedTransform t;
+    const Vector3 zero{0.0, 0.0, 0.0};
+    t.anchor = readVectorStream(suites, layer, AEGP_LayerStream_ANCHORPOINT, time, zero);
+    t.position = readVectorStream(suites, layer, AEGP_LayerStream_POSITION, time, zero);
+    t.rotation.x = readNumberStream(suites, layer, AEGP_LayerStream_ROTATE_X, time, 0.0);
+    t.rotation.y = readNumberStream(suites, layer, AEGP_LayerStream_ROTATE_Y, time, 0.0);
+    t.rotation.z = readNumberStream(suites, layer, AEGP_LayerStream_ROTATION, time, 0.0);
+    t.orientation = readVectorStream(suites, layer, AEGP_LayerStream_ORIENTATION, time, zero);
+    t.scale = readVectorStream(suites, layer, AEGP_LayerStream_SCALE, time, {100.0, 100.0, 100.0});
+    return t;
+}
+
+bool placedByMatrixAlone(LayerKind kind) {
+    return kind == LayerKind::Camera || kind == LayerKind::Light;
+}
+
+}  // namespace
+
+void readLayerPlacement(SuiteHandler& suites, const ActiveComp& comp, AEGP_ItemH source,
+                        SelectedLayer& record, SavedTransform* saved) {
+    A_Time time{0, 1};
+    checkHost(suites.layer()->AEGP_GetLayerCurrentTime(record.layer, AEGP_LTimeMode_CompTime, &time),
+              "AEGP_GetLayerCurrentTime");
+    const ItemSize sourceSize = readItemSize(suites, source);
+    record.pixelAspect = sourceSize.pixelAspect;
+    record.sourceWidth = sourceSize.width;
+    record.sourceHeight = sourceSize.height;
+
+    A_Matrix4 world{};
+    checkHost(suites.layer()->AEGP_GetLayerToWorldXform(record.layer, &time, &world),
+              "AEGP_GetLayerToWorldXform");
+    const Matrix4 screen = toCenteredSpace(matrixOf(world), comp.size.width, comp.size.height,
+                                           comp.size.pixelAspect);
+    const bool matrixAlone = placedByMatrixAlone(record.kind);
+    if (matrixAlone && saved == nullptr) {
+        xformSetMatrix(record.transform, screen);
+        return;
+    }
+    SavedTransform t = readTransformStreams(suites, record.layer, time);
+    if (saved != nullptr) {
+        t.layer = record.layer;
+        t.layerId = record.layerId;
+        *saved = t;
+    }
+    if (matrixAlone) {
+        xformSetMatrix(record.transform, screen);
+        return;
+    }
+    // Centred space reverses y and z, so the anchor (host y-down, z away) moves the origin by
+    // (a.x, -a.y, -a.z); the record's translation is then the anchor's place in the comp.
+    const Vector3& a = t.anchor;
+    const Matrix4 m = matMultiply(matTranslation(a.x, -a.y, -a.z), screen);
+    record.centerOffset = {0.5 * record.sourceWidth - a.x, 0.5 * record.sourceHeight - a.y, a.z};
+    const Vector3 rotation = vecAdd(t.rotation, t.orientation);
+    // The rotation is replaced at once, so no angle search is run for it.
+    xformSetMatrixAndRotation(record.transform, m, rotation);
+}
+
+}  // namespace strata
