@@ -1,0 +1,134 @@
+#include "shell/palette_kit.h"
+
+#include <array>
+
+#include "host/suite_handler.h"
+#include "shell/entry_firewall.h"
+#include "shell/plugin_globals.h"
+
+namespace strata {
+
+namespace {
+
+constexpr ADMInt32 kPaletteStyle = kADMFloatingDialogStyle;
+constexpr ADMInt32 kPaletteOptions = 1;
+constexpr const char* kPaletteGroup = "Korvane";
+constexpr ADMInt32 kTextLimit = 255;
+
+// The fields the sign toggles negate; palette globals like the controls themselves.
+std::array<ADMItemRef, kMaxSignToggles> signTogglePartners{};
+
+}  // namespace
+
+int createPalette(const char* name, ADMDialogRef& dialog) {
+    if (name == nullptr) return kPaletteNoName;
+    SuiteHandler suites(basicSuite);
+    const ADMDialogSuite8* dialogs = suites.dialog();
+    ADMDialogRef created =
+        dialogs->Create(nullptr, name, 0, kPaletteStyle, nullptr, nullptr, kPaletteOptions);
+    if (created == nullptr) return kPaletteNoDialog;
+    dialogs->Show(created, false);
+    dialogs->SetText(created, pluginText(kTextPluginName));
+    const ADMInt32 style = dialogs->GetStyle(created);
+    if (style == kADMFloatingDialogStyle || style == kADMTabbedFloatingDialogStyle) {
+        suites.dialogGroup()->SetDialogGroupInfo(created, kPaletteGroup, 0);
+    }
+    dialogs->Show(created, false);
+    dialog = created;
+    return kPaletteCreated;
+}
+
+ADMItemRef addItem(ADMDialogRef dialog, ADMInt32 itemId, const char* itemType,
+                   const Bounds& bounds) {
+    SuiteHandler suites(basicSuite);
+    const ADMRect rect{bounds.left, bounds.top, bounds.right, bounds.bottom};
+    return suites.admItem()->Create(dialog, itemId, itemType, &rect, nullptr, nullptr, 0);
+}
+
+void fillPopup(ADMItemRef popup, const std::vector<std::string>& texts) {
+    SuiteHandler suites(basicSuite);
+    ADMListRef list = suites.admItem()->GetList(popup);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // Entry texts pass through a 256-byte buffer: longer texts are cut to 255 bytes.
+        const std::string text = texts[i].substr(0, kTextLimit);
+        ADMEntryRef entry = suites.list()->InsertEntry(list, static_cast<ADMInt32>(i));
+        suites.entry()->SetText(entry, text.c_str());
+    }
+}
+
+void fillPopup(ADMItemRef popup, const GrowArray<SelectedLayer>& entries) {
+    std::vector<std::string> names;
+    for (const SelectedLayer& entry : entries) names.emplace_back(entry.name);
+    fillPopup(popup, names);
+}
+
+void selectPopupText(ADMItemRef popup, const std::string& text) {
+    SuiteHandler suites(basicSuite);
+    suites.list()->SelectByText(suites.admItem()->GetList(popup), text.c_str());
+}
+
+std::string popupText(ADMItemRef popup) {
+    SuiteHandler suites(basicSuite);
+    ADMEntryRef entry = suites.list()->GetActiveEntry(suites.admItem()->GetList(popup));
+    if (entry == nullptr) return {};
+    char text[kTextLimit + 1] = {};
+    suites.entry()->GetText(entry, text, kTextLimit);
+    text[kTextLimit] = '\0';
+    return text;
+}
+
+namespace {
+
+bool sameNames(const GrowArray<SelectedLayer>& a, const GrowArray<SelectedLayer>& b) {
+    if (a.count() != b.count()) return false;
+    for (int i = 0; i < a.count(); ++i) {
+        if (std::string(a.item(i).name) != b.item(i).name) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void refreshListPopup(ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+                      const GrowArray<SelectedLayer>& fresh) {
+    if (sameNames(kept, fresh)) return;
+    const std::string remembered = popupText(popup);
+    SuiteHandler suites(basicSuite);
+    ADMListRef list = suites.admItem()->GetList(popup);
+    for (int i = 0; i < kept.count(); ++i) suites.list()->RemoveEntry(list, 0);
+    kept.clear();
+    bool found = false;
+    for (const SelectedLayer& record : fresh) {
+        kept.append(record);
+        found = found || remembered == record.name;
+    }
+    fillPopup(popup, kept);
+    if (found) {
+        selectPopupText(popup, remembered);
+    } else if (kept.count() > 0) {
+        selectPopupText(popup, kept.item(0).name);
+    }
+}
+
+void pairSignToggle(int k, ADMItemRef field) {
+    if (k >= 0 && k < kMaxSignToggles) signTogglePartners[static_cast<std::size_t>(k)] = field;
+}
+
+void signToggleNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept {
+    firewall([&] {
+        SuiteHandler suites(basicSuite);
+        const ADMItemSuite8* items = suites.admItem();
+        items->DefaultNotify(item, notifier);
+        if (!suites.notifier()->IsNotifierType(notifier, kADMUserChangedNotifier)) return A_Err_NONE;
+        const int k = items->GetID(item) - kSignToggleBaseId;
+        if (k < 0 || k >= kMaxSignToggles) return A_Err_NONE;
+        ADMItemRef field = signTogglePartners[static_cast<std::size_t>(k)];
+        if (field == nullptr) return A_Err_NONE;
+        const double value = items->GetFloatValue(field);
+        items->SetFloatValue(field, static_cast<ADMFloat>(-value));
+        items->Activate(field, true);
+        return A_Err_NONE;
+    });
+}
+
+}  // namespace strata

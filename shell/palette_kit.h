@@ -1,0 +1,62 @@
+#pragma once
+// The construction kit the three palettes share: a hidden floating palette in the "Korvane"
+// group, controls by type name and bounds, popups filled, read and selected by text, popups
+// rebuilt from a layer list while keeping the user's choice, and "+/-" sign toggles.
+
+#include <string>
+#include <vector>
+
+#include "host/selected_layer.h"
+#include "kernel/grow_array.h"
+#include "platform/adm_types.h"
+
+namespace strata {
+
+// An item's rectangle in palette coordinates.
+struct Bounds {
+    ADMInt32 left;
+    ADMInt32 top;
+    ADMInt32 right;
+    ADMInt32 bottom;
+};
+
+// Bounds from left, top, width and height, as the palette tables give them.
+constexpr Bounds boundsOf(ADMInt32 left, ADMInt32 top, ADMInt32 width, ADMInt32 height) {
+    return {left, top, left + width, top + height};
+}
+
+// Item identifiers: 0 for ordinary items, 3 for push buttons, 100 + k for sign toggle k.
+inline constexpr ADMInt32 kItemId = 0;
+inline constexpr ADMInt32 kPushButtonId = 3;
+inline constexpr ADMInt32 kSignToggleBaseId = 100;
+inline constexpr int kMaxSignToggles = 16;
+
+// Results of createPalette.
+inline constexpr int kPaletteCreated = 0;
+inline constexpr int kPaletteNoName = 3;
+inline constexpr int kPaletteNoDialog = 4;
+
+// Creates the palette hidden, titled with the name and grouped; stores it in dialog on success.
+int createPalette(const char* name, ADMDialogRef& dialog);
+// Creates one item with no initialisation procedure, no user data and options 0.
+ADMItemRef addItem(ADMDialogRef dialog, ADMInt32 itemId, const char* itemType,
+                   const Bounds& bounds);
+// Inserts one entry per text, in order, at indices 0, 1, ...
+void fillPopup(ADMItemRef popup, const std::vector<std::string>& texts);
+void fillPopup(ADMItemRef popup, const GrowArray<SelectedLayer>& entries);
+// Selects the first entry with exactly this text; no change when none has it.
+void selectPopupText(ADMItemRef popup, const std::string& text);
+// The selected entry's text (at most 255 characters), empty when it cannot be read.
+std::string popupText(ADMItemRef popup);
+// The idle-time rebuild: when the fresh list's names differ from the kept list's, replace the
+// popup's entries and the kept list, and select the remembered text again, or the first entry.
+void refreshListPopup(ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+                      const GrowArray<SelectedLayer>& fresh);
+
+// Pairs sign toggle k (item identifier 100 + k) with the numeric field it negates.
+void pairSignToggle(int k, ADMItemRef field);
+// The notification procedure of every sign toggle: after the default handling, a user click
+// negates the paired field and makes it the active item.
+void signToggleNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept;
+
+}  // namespace strata

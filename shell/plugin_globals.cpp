@@ -1,0 +1,20 @@
+#include "shell/plugin_globals.h"
+
+#include "shell/plugin_definition.h"
+
+namespace strata {
+
+const SPBasicSuite* basicSuite = nullptr;
+AEGP_PluginID pluginId = 0;
+AEGP_Command commandId = 0;
+ADMDialogRef paletteDialog = nullptr;
+
+const char* pluginText(PluginText id) {
+    switch (id) {
+        case kTextPluginName: return thisPlugin().name;
+        case kTextErrorAddingCommand: return "Error adding command.";
+    }
+    return "";
+}
+
+}  // namespace strata

@@ -1,0 +1,24 @@
+#pragma once
+// The globals of one loaded plug-in, all zero at load. Each module links its own copy of the
+// shell, so each has its own set.
+
+#include "platform/adm_types.h"
+#include "platform/aegp_types.h"
+#include "platform/sp_basic_suite.h"
+
+namespace strata {
+
+// The host's basic suite, kept by the entry function: every SuiteHandler is built from it.
+extern const SPBasicSuite* basicSuite;
+// The ID the host gave this plug-in.
+extern AEGP_PluginID pluginId;
+// The plug-in's one menu command; 0 while it has none.
+extern AEGP_Command commandId;
+// The palette, null until the first menu command builds it; never destroyed.
+extern ADMDialogRef paletteDialog;
+
+// The text table.
+enum PluginText { kTextPluginName = 1, kTextErrorAddingCommand = 18 };
+const char* pluginText(PluginText id);
+
+}  // namespace strata

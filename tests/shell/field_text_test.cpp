@@ -1,0 +1,44 @@
+#include "shell/field_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace strata {
+namespace {
+
+TEST(FieldText, ReadsTheLongestLeadingNumberAsAtofDoes) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"250", 250.0},       {"-250", -250.0},   {"  +12.5", 12.5},  {"\t\n7", 7.0},
+        {"12abc", 12.0},      {"1e3", 1000.0},    {"1e", 1.0},        {".5", 0.5},
+        {"5.", 5.0},          {"0x10", 16.0},     {"0x", 0.0},        {"-0x1p4", -16.0},
+        {"abc", 0.0},         {"", 0.0},          {"-", 0.0},         {"- 5", 0.0},
+        {"1,5", 1.0},         {"1e-400", 0.0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(numberFromFieldText(c.text), c.value) << c.text;
+}
+
+TEST(FieldText, OverflowAndSpecialWordsGiveNonFiniteValues) {
+    EXPECT_EQ(numberFromFieldText("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numberFromFieldText("-1e999"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numberFromFieldText("inf"), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(numberFromFieldText("nan")));
+}
+
+TEST(FieldText, IgnoresTheProcessLocale) {
+    // Under a locale with a decimal comma, atof would stop at the point; this reader must not.
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    }
+    EXPECT_DOUBLE_EQ(numberFromFieldText("2.5"), 2.5);
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
+}  // namespace strata
