@@ -1,0 +1,26 @@
+#pragma once
+// Pushing one gathered layer away from a camera along its line of sight, optionally keeping
+// its size on screen.
+
+#include "host/selected_layer.h"
+#include "platform/sp_basic_suite.h"
+
+namespace strata {
+
+// What became of one layer.
+enum class DepthOutcome {
+    Changed,
+    Refused,    // the host refused a write (for example a Position animated with keyframes)
+    NotFinite,  // a new value was not a finite number: nothing was written
+    NotRead,    // a value could not be read, so there was nothing to change
+};
+
+// Moves the layer's Position by depthOffset along the camera-to-layer line (straight away
+// from the viewer without a camera) and, with preserveScreenSize, scales its x and y by the
+// ratio of the new and old distances. Writes at the layer's current time; a layer is either
+// changed as a whole or left as it was.
+DepthOutcome applyDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
+                        const SelectedLayer* camera, const SelectedLayer& layerRecord,
+                        double compPixelAspect, double depthOffset, bool preserveScreenSize);
+
+}  // namespace strata

@@ -1,0 +1,131 @@
+#include "tools/depth/depth_palette.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/comp_lists.h"
+#include "host/gather_selected_layers.h"
+#include "host/suite_handler.h"
+#include "shell/field_text.h"
+#include "shell/notification.h"
+#include "shell/palette_kit.h"
+#include "shell/plugin_globals.h"
+#include "tools/depth/distribute_depth.h"
+
+namespace strata {
+
+namespace {
+
+// Palette globals: the controls the handlers read, and the camera popup's model.
+struct DepthControls {
+    ADMItemRef cameraPopup = nullptr;
+    ADMItemRef zOffsetField = nullptr;
+    ADMItemRef stylePopup = nullptr;
+    ADMItemRef preserveCheckBox = nullptr;
+    ADMItemRef applyButton = nullptr;
+};
+DepthControls controls;
+GrowArray<SelectedLayer> cameraList(0, 10);
+
+constexpr ADMInt32 kFieldTextLimit = 255;
+
+ADMItemRef addLabel(SuiteHandler& suites, const Bounds& bounds, const char* text) {
+    ADMItemRef item = addItem(paletteDialog, kItemId, kADMTextStaticType, bounds);
+    suites.admItem()->SetText(item, text);
+    return item;
+}
+
+void addControls(SuiteHandler& suites) {
+    const ADMItemSuite8* items = suites.admItem();
+    addLabel(suites, {5, 7, 45, 22}, "Camera:");
+    controls.cameraPopup = addItem(paletteDialog, kItemId, kADMPopupListType, {46, 5, 146, 25});
+    fillPopup(controls.cameraPopup, cameraList);
+    if (cameraList.count() > 0) selectPopupText(controls.cameraPopup, cameraList.item(0).name);
+
+    addLabel(suites, {5, 34, 47, 50}, "Z Offset:");
+    controls.zOffsetField = addItem(paletteDialog, kItemId, kADMSpinEditType, {52, 30, 112, 50});
+    items->SetFloatValue(controls.zOffsetField, 250.0F);
+    items->SetPrecision(controls.zOffsetField, 0);
+    items->SetSmallIncrement(controls.zOffsetField, 10.0F);
+    items->SetLargeIncrement(controls.zOffsetField, 100.0F);
+    ADMItemRef toggle = addLabel(suites, {114, 33, 134, 53}, "+/-");
+    items->SetNotifyProc(toggle, signToggleNotify);
+    pairSignToggle(0, controls.zOffsetField);
+
+    addLabel(suites, {5, 57, 85, 73}, "Distribution Style:");
+    controls.stylePopup = addItem(paletteDialog, kItemId, kADMPopupListType, {88, 55, 268, 75});
+    fillPopup(controls.stylePopup, std::vector<std::string>(std::begin(kDepthStyleNames),
+                                                            std::end(kDepthStyleNames)));
+    selectPopupText(controls.stylePopup, kDepthStyleNames[0]);
+
+    controls.preserveCheckBox =
+        addItem(paletteDialog, kItemId, kADMTextCheckBoxType, {5, 80, 125, 96});
+    items->SetText(controls.preserveCheckBox, "Preserve Screen Size");
+    items->SetBooleanValue(controls.preserveCheckBox, true);
+
+    controls.applyButton =
+        addItem(paletteDialog, kPushButtonId, kADMTextPushButtonType, {5, 101, 65, 120});
+    items->SetNotifyProc(controls.applyButton, depthApplyNotify);
+    items->SetText(controls.applyButton, "Apply");
+}
+
+// The first entry named text, looked up in a fresh camera list: the popup's own model is the
+// idle refresh's to replace, so that the refresh still sees when the cameras changed.
+std::optional<SelectedLayer> findCamera(const std::string& text) {
+    GrowArray<SelectedLayer> cameras(0, 10);
+    listCompCameras(basicSuite, pluginId, cameras);
+    for (const SelectedLayer& entry : cameras) {
+        if (entry.name == text) return entry;
+    }
+    return std::nullopt;
+}
+
+std::string fieldText(SuiteHandler& suites, ADMItemRef field) {
+    char text[kFieldTextLimit + 1] = "0";  // what stands when the text cannot be read
+    suites.admItem()->GetText(field, text, kFieldTextLimit);
+    text[kFieldTextLimit] = '\0';
+    return text;
+}
+
+}  // namespace
+
+A_Err buildDepthPalette() {
+    SuiteHandler suites(basicSuite);
+    listCompCameras(basicSuite, pluginId, cameraList);
+    const int created = createPalette(pluginText(kTextPluginName), paletteDialog);
+    if (created != kPaletteCreated) return created;
+    addControls(suites);
+    suites.dialog()->Update(paletteDialog);
+    AEGP_LayerH active = nullptr;
+    const A_Err result = suites.layer()->AEGP_GetActiveLayer(&active);
+    suites.admItem()->Enable(controls.applyButton, active != nullptr);
+    return result;
+}
+
+void refreshDepthPalette() {
+    SuiteHandler suites(basicSuite);
+    GrowArray<SelectedLayer> fresh(0, 10);
+    if (listCompCameras(basicSuite, pluginId, fresh) == 0) {
+        refreshListPopup(controls.cameraPopup, cameraList, fresh);
+    }
+    GrowArray<SelectedLayer> layers(0, 10);
+    gatherSelectedLayers(basicSuite, pluginId, layers, true, false, false);
+    suites.admItem()->Enable(controls.applyButton, layers.count() > 0 && fresh.count() > 0);
+}
+
+void depthApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
+    runNotification([] {
+        SuiteHandler suites(basicSuite);
+        const std::optional<SelectedLayer> camera = findCamera(popupText(controls.cameraPopup));
+        if (!camera) return;
+        const double zOffset = numberFromFieldText(fieldText(suites, controls.zOffsetField));
+        if (!std::isfinite(zOffset)) return;
+        const bool preserve = suites.admItem()->GetBooleanValue(controls.preserveCheckBox) != 0;
+        distributeDepth(basicSuite, pluginId, &*camera, zOffset, popupText(controls.stylePopup),
+                        preserve);
+    });
+}
+
+}  // namespace strata
