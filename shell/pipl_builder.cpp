@@ -1,5 +1,6 @@
 #include "shell/pipl_builder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace strata {
@@ -46,8 +47,11 @@ std::vector<std::uint8_t> reversedCode(std::string_view fourChars) {
 
 std::vector<std::uint8_t> lengthPrefixed(std::string_view text) {
     if (text.size() > 255) throw std::length_error("PiPL text longer than 255 bytes");
-    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(text.size())};
-    data.insert(data.end(), text.begin(), text.end());
+    // Sized once and filled: growing a one-byte vector trips a false bounds warning of
+    // GCC 12 in optimised builds.
+    std::vector<std::uint8_t> data(text.size() + 1);
+    data[0] = static_cast<std::uint8_t>(text.size());
+    std::copy(text.begin(), text.end(), data.begin() + 1);
     return data;
 }
 
