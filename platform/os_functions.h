@@ -4,6 +4,9 @@
 #define STRATA_PLATFORM_OS_FUNCTIONS_H
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX /* no min and max macros: std::min and std::max stay usable */
+#endif
 #include <windows.h>
 #else
 #include <stdint.h>

@@ -47,7 +47,8 @@ std::vector<std::uint8_t> reversedCode(std::string_view fourChars) {
 
 std::vector<std::uint8_t> lengthPrefixed(std::string_view text) {
     if (text.size() > 255) throw std::length_error("PiPL text longer than 255 bytes");
-    // Sized once: GCC 12 at -O3 warns falsely (array-bounds) on an insert after one element.
+    // Sized once and filled: growing a one-byte vector trips a false bounds warning of
+    // GCC 12 in optimised builds.
     std::vector<std::uint8_t> data(text.size() + 1);
     data[0] = static_cast<std::uint8_t>(text.size());
     std::copy(text.begin(), text.end(), data.begin() + 1);

@@ -52,6 +52,7 @@ bool writeRc(const std::string& name, const char* rcPath, const char* binPath) {
     rc << "LANGUAGE 9, 1\n"  // English (United States): 1033
        << "16000 PIPL \"" << binPath << "\"\n"
        << "1 VERSIONINFO\nFILEVERSION " << numbers << "\nPRODUCTVERSION " << numbers << "\n"
+       << "FILEOS 0x40004\nFILETYPE 2\n"  // Windows NT, a DLL
        << "BEGIN\n BLOCK \"StringFileInfo\"\n BEGIN\n  BLOCK \"040904E4\"\n  BEGIN\n"
        << "   VALUE \"FileVersion\", \"" << strata::kModuleVersionText << "\"\n"
        << "   VALUE \"ProductVersion\", \"" << strata::kModuleVersionText << "\"\n"

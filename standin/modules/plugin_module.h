@@ -10,6 +10,7 @@
 
 #include "platform/aegp_register_suite.h"
 #include "standin/modules/pipl_reader.h"
+#include "standin/modules/system_module.h"
 
 namespace strata::standin {
 
@@ -21,10 +22,10 @@ class ModuleError : public std::runtime_error {
 
 class PluginModule {
   public:
-    // Throws ModuleError when the file is missing, is no shared object, has no valid PiPL of
-    // kind AEGP, or lacks the entry point its PiPL names.
+    // Throws ModuleError when the file is missing, is no module of this system, has no valid
+    // PiPL of kind AEGP, or lacks the entry point its PiPL names.
     static std::unique_ptr<PluginModule> open(const std::filesystem::path& path);
-    ~PluginModule();
+    ~PluginModule() = default;
     PluginModule(const PluginModule&) = delete;
     PluginModule& operator=(const PluginModule&) = delete;
 
@@ -40,7 +41,7 @@ class PluginModule {
     std::filesystem::path path_;
     PiplInfo pipl_;
     std::vector<std::string> exports_;
-    void* library_ = nullptr;
+    std::unique_ptr<LoadedLibrary> library_;
     AEGP_PluginInitFuncPrototype entry_ = nullptr;
 };
 

@@ -7,8 +7,18 @@ namespace {
 
 const std::filesystem::path kFixtures = STRATA_FIXTURE_DIR;
 
+std::filesystem::path fixture(const std::string& name) {
+    return kFixtures / (name + STRATA_PLUGIN_SUFFIX);
+}
+
+#ifdef _WIN32
+const char* const kNotAModule = "it is not a Windows module";
+#else
+const char* const kNotAModule = "not an ELF file";
+#endif
+
 TEST(PluginModule, OpensAModuleAndFindsTheEntryItsPiplNames) {
-    const auto module = PluginModule::open(kFixtures / "Fixture Good.so");
+    const auto module = PluginModule::open(fixture("Fixture Good"));
     EXPECT_EQ(module->pipl().name, "Fixture Good");
     EXPECT_EQ(module->exportedSymbols(), std::vector<std::string>{"KeyframerMain"});
     ASSERT_NE(module->entry(), nullptr);
@@ -16,8 +26,8 @@ TEST(PluginModule, OpensAModuleAndFindsTheEntryItsPiplNames) {
 }
 
 TEST(PluginModule, TwoModulesFromOneSourceKeepSeparateGlobals) {
-    const auto good = PluginModule::open(kFixtures / "Fixture Good.so");
-    const auto twin = PluginModule::open(kFixtures / "Fixture Twin.so");
+    const auto good = PluginModule::open(fixture("Fixture Good"));
+    const auto twin = PluginModule::open(fixture("Fixture Twin"));
     EXPECT_EQ(good->entry()(nullptr, 0, 0, "", "", 1, nullptr), 1001);
     EXPECT_EQ(good->entry()(nullptr, 0, 0, "", "", 1, nullptr), 1002);
     EXPECT_EQ(twin->entry()(nullptr, 0, 0, "", "", 2, nullptr), 2001);
@@ -29,14 +39,14 @@ TEST(PluginModule, RefusesBrokenModulesWithMessagesNamingTheFile) {
         const char* error;
     };
     const Case cases[] = {
-        {"Missing.so", "there is no such file"},
-        {"not-a-module.so", "not an ELF file"},
-        {"Fixture No PiPL.so", "it has no PiPL"},
-        {"Fixture No Entry.so", "does not export the entry point 'KeyframerMain'"},
+        {"Missing", "there is no such file"},
+        {"not-a-module", kNotAModule},
+        {"Fixture No PiPL", "it has no PiPL"},
+        {"Fixture No Entry", "does not export the entry point 'KeyframerMain'"},
     };
     for (const Case& c : cases) {
         try {
-            PluginModule::open(kFixtures / c.file);
+            PluginModule::open(fixture(c.file));
             ADD_FAILURE() << c.file << " was opened";
         } catch (const ModuleError& e) {
             const std::string message = e.what();
