@@ -1,0 +1,38 @@
+#include "standin/checks/fault_injection.h"
+
+namespace strata::standin {
+
+void FaultInjection::refuseSuite(const std::string& name) {
+    refusedSuites_.push_back({name, std::nullopt});
+}
+
+void FaultInjection::refuseSuite(const std::string& name, int32_t version) {
+    refusedSuites_.push_back({name, version});
+}
+
+bool FaultInjection::refusesSuite(const std::string& name, int32_t version) const {
+    for (const RefusedSuite& refused : refusedSuites_) {
+        if (refused.name == name && (!refused.version || *refused.version == version)) return true;
+    }
+    return false;
+}
+
+void FaultInjection::failCall(const std::string& operation, int nth, A_Err error) {
+    failingCalls_.push_back({operation, nth, error, 0});
+}
+
+std::optional<A_Err> FaultInjection::onCall(const std::string& operation) {
+    std::optional<A_Err> error;
+    for (FailingCall& failing : failingCalls_) {
+        if (failing.operation != operation) continue;
+        if (++failing.seen == failing.nth && !error) error = failing.error;
+    }
+    return error;
+}
+
+void FaultInjection::clear() {
+    refusedSuites_.clear();
+    failingCalls_.clear();
+}
+
+}  // namespace strata::standin

@@ -1,0 +1,14 @@
+#pragma once
+// A user action the host cannot do (selecting a layer that is not there, undoing while an
+// undo group is open, ...); the message says what and where.
+
+#include <stdexcept>
+
+namespace strata::standin {
+
+class ActionError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace strata::standin

@@ -1,0 +1,322 @@
+#include "standin/scene/scene_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+#include "standin/project/host_time.h"
+#include "standin/project/stream_catalogue.h"
+#include "standin/scene/json_file.h"
+
+namespace strata::standin {
+
+namespace {
+
+constexpr long long kMaxId = std::numeric_limits<A_long>::max();
+constexpr long long kMaxSize = 30000;  // pixels, the largest composition the host makes
+constexpr double kMaxPixelAspect = 100.0;
+constexpr long long kAspectDenominator = 1000000;  // a pixel aspect number keeps 6 decimals
+
+// What the second pass still has to read of a composition item.
+struct PendingComp {
+    size_t item = 0;
+    JsonPlace place;
+    const Json* layers = nullptr;
+    const Json* selection = nullptr;
+};
+
+A_long readId(const Json& value, const JsonPlace& place) {
+    return static_cast<A_long>(readInteger(value, place, 1, kMaxId));
+}
+
+void readFormat(JsonObject& top) {
+    const Json& format = top.get("format");
+    if (!format.is_string() || format.get<std::string>() != kSceneFormat) {
+        top.place("format").fail(std::string("\"") + kSceneFormat + "\"", format);
+    }
+}
+
+PixelAspect readPixelAspect(const Json& value, const JsonPlace& place) {
+    if (value.is_array()) {
+        if (value.size() != 2) place.fail("a number or [numerator, denominator]", value);
+        return {readId(value[0], place.index(0)),
+                static_cast<A_u_long>(readId(value[1], place.index(1)))};
+    }
+    const double aspect = readNumber(value, place);
+    const long long num = std::llround(aspect * kAspectDenominator);
+    if (aspect > kMaxPixelAspect || num <= 0) {
+        place.fail("a pixel aspect ratio above 0 and at most 100", value);
+    }
+    const long long divisor = std::gcd(num, kAspectDenominator);
+    return {static_cast<A_long>(num / divisor),
+            static_cast<A_u_long>(kAspectDenominator / divisor)};
+}
+
+AEGP_ItemType readItemType(const Json& value, const JsonPlace& place) {
+    const std::string type = value.is_string() ? value.get<std::string>() : "";
+    if (type == "folder") return AEGP_ItemType_FOLDER;
+    if (type == "footage") return AEGP_ItemType_FOOTAGE;
+    if (type == "solid") return AEGP_ItemType_SOLID;
+    if (type == "comp") return AEGP_ItemType_COMP;
+    place.fail("one of \"folder\", \"footage\", \"solid\" or \"comp\"", value);
+}
+
+AEGP_ObjectType readKind(const Json& value, const JsonPlace& place) {
+    const std::string kind = value.is_string() ? value.get<std::string>() : "";
+    if (kind == "av") return AEGP_ObjectType_AV;
+    if (kind == "text") return AEGP_ObjectType_TEXT;
+    if (kind == "camera") return AEGP_ObjectType_CAMERA;
+    if (kind == "light") return AEGP_ObjectType_LIGHT;
+    place.fail("one of \"av\", \"text\", \"camera\" or \"light\"", value);
+}
+
+Composition readCompSettings(JsonObject& o) {
+    Composition comp;
+    if (const Json* rate = o.find("frameRate")) {
+        comp.frameRate = readNumber(*rate, o.place("frameRate"));
+        if (comp.frameRate <= 0.0) o.place("frameRate").fail("a frame rate above 0", *rate);
+    }
+    if (const Json* time = o.find("time")) {
+        comp.time = readNumber(*time, o.place("time"));
+        if (comp.time < 0.0 || comp.time > kLatestTime) {
+            o.place("time").fail("a time from 0 to 35000 seconds", *time);
+        }
+    }
+    return comp;
+}
+
+Item readItem(const Json& value, const JsonPlace& place, PendingComp& pending) {
+    JsonObject o(value, place);
+    Item item;
+    item.id = readId(o.get("id"), o.place("id"));
+    item.type = readItemType(o.get("type"), o.place("type"));
+    item.name = readString(o.get("name"), o.place("name"));
+    if (item.type != AEGP_ItemType_FOLDER) {
+        item.width =
+            static_cast<A_long>(readInteger(o.get("width"), o.place("width"), 1, kMaxSize));
+        item.height =
+            static_cast<A_long>(readInteger(o.get("height"), o.place("height"), 1, kMaxSize));
+        if (const Json* aspect = o.find("pixelAspect")) {
+            item.pixelAspect = readPixelAspect(*aspect, o.place("pixelAspect"));
+        }
+    }
+    if (item.type == AEGP_ItemType_COMP) {
+        item.comp = readCompSettings(o);
+        pending.layers = o.find("layers");
+        pending.selection = o.find("selection");
+    }
+    o.finish();
+    return item;
+}
+
+Vector3 readStreamNumbers(const Json& value, const JsonPlace& place, int dimension) {
+    if (dimension == 3) return readVector3(value, place);
+    return {readNumber(value, place), 0.0, 0.0};
+}
+
+std::vector<Keyframe> readKeyframes(const Json& value, const JsonPlace& place, int dimension) {
+    const Json& keys = readArray(value, place);
+    if (keys.empty()) place.fail("at least one keyframe", value);
+    std::vector<Keyframe> keyframes;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        JsonObject o(keys[i], place.index(i));
+        Keyframe key{readNumber(o.get("time"), o.place("time")),
+                     readStreamNumbers(o.get("value"), o.place("value"), dimension)};
+        if (!keyframes.empty() && key.time <= keyframes.back().time) {
+            o.place("time").fail("a time later than the keyframe before", keys[i]["time"]);
+        }
+        o.finish();
+        keyframes.push_back(key);
+    }
+    return keyframes;
+}
+
+Stream readStream(const Json& value, const JsonPlace& place, int dimension) {
+    if (!value.is_object()) return Stream{readStreamNumbers(value, place, dimension), {}, {}};
+    JsonObject o(value, place);
+    Stream stream;
+    const Json* constant = o.find("value");
+    const Json* keys = o.find("keyframes");
+    if ((constant == nullptr) == (keys == nullptr)) {
+        place.fail("either the key \"value\" or the key \"keyframes\"");
+    }
+    if (constant != nullptr) {
+        stream.value = readStreamNumbers(*constant, o.place("value"), dimension);
+    }
+    if (keys != nullptr) stream.keyframes = readKeyframes(*keys, o.place("keyframes"), dimension);
+    if (const Json* expression = o.find("expression")) {
+        JsonObject e(*expression, o.place("expression"));
+        stream.expression = readStreamNumbers(e.get("add"), e.place("add"), dimension);
+        e.finish();
+    }
+    o.finish();
+    return stream;
+}
+
+const Item* readSource(JsonObject& o, const Project& project, const Item& comp) {
+    const Json& value = o.get("source");
+    const Item* source = findItem(project, readId(value, o.place("source")));
+    if (source == nullptr || source->type == AEGP_ItemType_FOLDER || source == &comp) {
+        o.place("source").fail("the id of a footage, solid or other composition item", value);
+    }
+    return source;
+}
+
+Layer readLayer(const Json& value, const JsonPlace& place, const Project& project,
+                const Item& comp) {
+    JsonObject o(value, place);
+    Layer layer;
+    layer.id = readId(o.get("id"), o.place("id"));
+    layer.kind = readKind(o.get("kind"), o.place("kind"));
+    if (const Json* name = o.find("name")) layer.name = readString(*name, o.place("name"));
+    const Item* source = nullptr;
+    if (layer.kind == AEGP_ObjectType_AV) {
+        source = readSource(o, project, comp);
+        layer.source = source->id;
+    }
+    const bool cameraOrLight = isCameraOrLight(layer.kind);
+    layer.threeD = cameraOrLight;
+    if (const Json* threeD = o.find("threeD")) {
+        layer.threeD = readBool(*threeD, o.place("threeD"));
+        if (cameraOrLight && !layer.threeD) {
+            o.place("threeD").fail("true: cameras and lights are always 3D", *threeD);
+        }
+    }
+    if (const Json* parent = o.find("parent"); parent != nullptr && !parent->is_null()) {
+        layer.parent = readId(*parent, o.place("parent"));
+    }
+    if (cameraOrLight) {
+        const Json* autoOrient = o.find("autoOrient");
+        if (autoOrient != nullptr && readBool(*autoOrient, o.place("autoOrient"))) {
+            layer.flags |= AEGP_LayerFlag_AUTO_ORIENT_TO_POI;
+        }
+    }
+    for (const StreamInfo& info : streamCatalogue()) {
+        if (!hasStream(layer.kind, info.number)) continue;
+        const Json* stream = o.find(info.key);
+        layer.streams[info.number] =
+            stream != nullptr
+                ? readStream(*stream, o.place(info.key), info.dimension)
+                : Stream{defaultStreamValue(comp, source, layer.kind, info.number), {}, {}};
+    }
+    o.finish();
+    return layer;
+}
+
+// Every parent is another layer of the composition and every parent chain ends.
+void checkParents(const Composition& comp, const JsonPlace& layersPlace) {
+    for (size_t i = 0; i < comp.layers.size(); ++i) {
+        const Layer& layer = comp.layers[i];
+        if (!layer.parent) continue;
+        const JsonPlace place = layersPlace.index(i).key("parent");
+        if (findLayer(comp, *layer.parent) == nullptr) {
+            place.fail("the id of another layer of this composition", Json(*layer.parent));
+        }
+        const Layer* ancestor = &layer;
+        for (size_t step = 0; step < comp.layers.size() && ancestor->parent; ++step) {
+            ancestor = findLayer(comp, *ancestor->parent);
+            if (ancestor == nullptr) break;
+            if (ancestor == &layer) {
+                place.fail("a parent chain that ends, but layer " + std::to_string(layer.id) +
+                               " is its own ancestor",
+                           Json(*layer.parent));
+            }
+        }
+    }
+}
+
+void readLayers(const PendingComp& pending, Project& project) {
+    Item& item = project.items[pending.item];
+    if (pending.layers == nullptr) return;
+    const JsonPlace place = pending.place.key("layers");
+    const Json& layers = readArray(*pending.layers, place);
+    for (size_t i = 0; i < layers.size(); ++i) {
+        Layer layer = readLayer(layers[i], place.index(i), project, item);
+        if (findLayer(*item.comp, layer.id) != nullptr) {
+            place.index(i).key("id").fail("a layer id not used before in this composition",
+                                          Json(layer.id));
+        }
+        item.comp->layers.push_back(std::move(layer));
+    }
+    checkParents(*item.comp, place);
+}
+
+SelectionEntry readSelectionEntry(const Json& value, const JsonPlace& place,
+                                  const Composition& comp) {
+    constexpr std::pair<const char*, AEGP_CollectionItemType> kTypes[] = {
+        {"layer", AEGP_CollectionItemType_LAYER},
+        {"mask", AEGP_CollectionItemType_MASK},
+        {"effect", AEGP_CollectionItemType_EFFECT}};
+    JsonObject o(value, place);
+    std::optional<SelectionEntry> entry;
+    for (const auto& [key, type] : kTypes) {
+        const Json* layer = o.find(key);
+        if (layer == nullptr) continue;
+        if (entry) place.fail("exactly one of the keys \"layer\", \"mask\" or \"effect\"");
+        entry = SelectionEntry{type, readId(*layer, o.place(key))};
+        if (findLayer(comp, entry->layer) == nullptr) {
+            o.place(key).fail("the id of a layer of this composition", *layer);
+        }
+    }
+    if (!entry) place.fail("one of the keys \"layer\", \"mask\" or \"effect\"");
+    o.finish();
+    return *entry;
+}
+
+void readSelection(const PendingComp& pending, Project& project) {
+    Composition& comp = *project.items[pending.item].comp;
+    if (pending.selection == nullptr) return;
+    const JsonPlace place = pending.place.key("selection");
+    const Json& selection = readArray(*pending.selection, place);
+    for (size_t i = 0; i < selection.size(); ++i) {
+        const SelectionEntry entry = readSelectionEntry(selection[i], place.index(i), comp);
+        const bool layerAgain =
+            entry.type == AEGP_CollectionItemType_LAYER &&
+            std::find(comp.selection.begin(), comp.selection.end(), entry) != comp.selection.end();
+        if (layerAgain) {
+            place.index(i).key("layer").fail("a layer not selected before", Json(entry.layer));
+        }
+        comp.selection.push_back(entry);
+    }
+}
+
+}  // namespace
+
+Project readScene(const Json& scene, const std::string& fileName) {
+    JsonObject top(scene, JsonPlace{fileName, ""});
+    readFormat(top);
+    Project project;
+    std::vector<PendingComp> pending;
+    const JsonPlace itemsPlace = top.place("items");
+    const Json& items = readArray(top.get("items"), itemsPlace);
+    for (size_t i = 0; i < items.size(); ++i) {
+        PendingComp comp{i, itemsPlace.index(i)};
+        Item item = readItem(items[i], comp.place, comp);
+        if (findItem(project, item.id) != nullptr) {
+            comp.place.key("id").fail("an item id not used before", Json(item.id));
+        }
+        if (isComposition(item)) pending.push_back(comp);
+        project.items.push_back(std::move(item));
+    }
+    if (const Json* active = top.find("activeItem"); active != nullptr && !active->is_null()) {
+        project.activeItem = readId(*active, top.place("activeItem"));
+        if (findItem(project, *project.activeItem) == nullptr) {
+            top.place("activeItem").fail("the id of an item", *active);
+        }
+    }
+    top.finish();
+    for (const PendingComp& comp : pending) {
+        readLayers(comp, project);
+        readSelection(comp, project);
+    }
+    return project;
+}
+
+Project loadSceneFile(const std::filesystem::path& path) {
+    return readScene(readJsonFile(path), path.string());
+}
+
+}  // namespace strata::standin

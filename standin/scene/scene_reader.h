@@ -1,0 +1,22 @@
+#pragma once
+// Reads scene files ("format": "strata-scene/1") into a project. A file with an unknown or a
+// missing key, a wrong type, a number that is not finite, a dangling item, layer or parent
+// reference, a parent cycle, a composition without size or a 2D camera or light is refused
+// whole with a FileError naming the file, the path inside it and what was expected. Streams
+// left out take the host's defaults, so the project holds every stream of every layer.
+
+#include <filesystem>
+#include <string>
+
+#include "standin/project/project.h"
+#include "standin/scene/json_reader.h"
+
+namespace strata::standin {
+
+inline constexpr const char* kSceneFormat = "strata-scene/1";
+
+// fileName is the name messages give the file.
+Project readScene(const Json& scene, const std::string& fileName);
+Project loadSceneFile(const std::filesystem::path& path);
+
+}  // namespace strata::standin

@@ -1,0 +1,175 @@
+#include "standin/scene/scene_reader.h"
+
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "scene_text.h"
+
+namespace strata::standin {
+namespace {
+
+std::filesystem::path writeFile(const std::string& name, const std::string& text) {
+    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+const Layer& layerOf(const Project& project, AEGP_LayerIDVal id) {
+    return *findLayer(project, {10, id});
+}
+
+Vector3 valueOf(const Layer& layer, AEGP_LayerStream n) {
+    return layer.streams.at(n).value;
+}
+
+TEST(SceneReader, ReadsItemsLayersStreamsAndSelection) {
+    const Project project = sceneFrom(kTestScene);
+    ASSERT_EQ(project.items.size(), 2u);
+    EXPECT_EQ(project.activeItem, 10);
+    const Item& comp = project.items[1];
+    EXPECT_EQ(comp.comp->selection,
+              (std::vector<SelectionEntry>{{AEGP_CollectionItemType_LAYER, 2},
+                                           {AEGP_CollectionItemType_MASK, 2},
+                                           {AEGP_CollectionItemType_LAYER, 3}}));
+    const Layer& camera = layerOf(project, 1);
+    EXPECT_EQ(camera.kind, AEGP_ObjectType_CAMERA);
+    EXPECT_TRUE(camera.threeD);
+    EXPECT_EQ(camera.flags, AEGP_LayerFlag_AUTO_ORIENT_TO_POI);
+    EXPECT_EQ(camera.streams.count(AEGP_LayerStream_SCALE), 0u);
+    const Stream& position = layerOf(project, 3).streams.at(AEGP_LayerStream_POSITION);
+    EXPECT_EQ(position.keyframes,
+              (std::vector<Keyframe>{{0, {400, 240, 0}}, {2, {400, 240, 500}}}));
+    const Stream& rotationY = layerOf(project, 3).streams.at(AEGP_LayerStream_ROTATE_Y);
+    EXPECT_EQ(rotationY, (Stream{{30, 0, 0}, {}, Vector3{5, 0, 0}}));
+}
+
+TEST(SceneReader, OmittedValuesTakeTheHostsDefaults) {
+    const Project project = sceneFrom(R"({ "format": "strata-scene/1",
+      "items": [ { "id": 1, "type": "solid", "name": "Solid", "width": 100, "height": 50,
+                   "pixelAspect": 0.9 },
+                 { "id": 2, "type": "comp", "name": "C", "width": 720, "height": 486,
+                   "pixelAspect": 0.9,
+                   "layers": [ { "id": 1, "kind": "av", "source": 1 },
+                               { "id": 2, "kind": "camera" },
+                               { "id": 3, "kind": "text" } ] } ] })");
+    EXPECT_FALSE(project.activeItem);
+    const Item& comp = project.items[1];
+    EXPECT_EQ(comp.pixelAspect, (PixelAspect{9, 10}));
+    EXPECT_EQ(comp.comp->frameRate, 25.0);
+    EXPECT_EQ(comp.comp->time, 0.0);
+    const Layer& solid = *findLayer(project, {2, 1});
+    EXPECT_FALSE(solid.threeD);
+    EXPECT_EQ(solid.name, "");
+    EXPECT_EQ(valueOf(solid, AEGP_LayerStream_ANCHORPOINT), (Vector3{50, 25, 0}));
+    EXPECT_EQ(valueOf(solid, AEGP_LayerStream_POSITION), (Vector3{360, 243, 0}));
+    EXPECT_EQ(valueOf(solid, AEGP_LayerStream_SCALE), (Vector3{100, 100, 100}));
+    EXPECT_EQ(valueOf(solid, AEGP_LayerStream_ORIENTATION), (Vector3{0, 0, 0}));
+    // A 50 mm camera: zoom = 720 x 0.9 x 25 / 18 = 900, a zoom in front of the centre.
+    const Layer& camera = *findLayer(project, {2, 2});
+    EXPECT_NEAR(valueOf(camera, AEGP_LayerStream_ZOOM).x, 900.0, 1e-9);
+    EXPECT_NEAR(valueOf(camera, AEGP_LayerStream_POSITION).z, -900.0, 1e-9);
+    EXPECT_EQ(valueOf(camera, AEGP_LayerStream_ANCHORPOINT), (Vector3{360, 243, 0}));
+    EXPECT_EQ(camera.flags, AEGP_LayerFlag_NONE);
+    EXPECT_EQ(valueOf(*findLayer(project, {2, 3}), AEGP_LayerStream_ANCHORPOINT), Vector3{});
+}
+
+// Each bad scene is the good test scene with one fault.
+TEST(SceneReader, RefusesBadScenesWholeNamingFilePathAndExpectation) {
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> spoil;
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"unknown-key", [](Json& s) { s["items"][1]["layers"][1]["colour"] = "red"; },
+         "items[1].layers[1].colour", "no key \"colour\" here"},
+        {"wrong-type", [](Json& s) { s["items"][1]["height"] = "480"; }, "items[1].height",
+         "a whole number from 1 to 30000, found \"480\""},
+        {"missing-field", [](Json& s) { s["items"][1]["layers"][2].erase("kind"); },
+         "items[1].layers[2]", "the key \"kind\""},
+        {"dangling-source", [](Json& s) { s["items"][1]["layers"][1]["source"] = 99; },
+         "items[1].layers[1].source", "the id of a footage, solid or other composition item"},
+        {"source-is-own-comp", [](Json& s) { s["items"][1]["layers"][1]["source"] = 10; },
+         "items[1].layers[1].source", "the id of a footage, solid or other composition item"},
+        {"dangling-parent", [](Json& s) { s["items"][1]["layers"][1]["parent"] = 7; },
+         "items[1].layers[1].parent", "the id of another layer of this composition"},
+        {"parent-cycle",
+         [](Json& s) {
+             s["items"][1]["layers"][1]["parent"] = 3;
+             s["items"][1]["layers"][2]["parent"] = 2;
+         },
+         "items[1].layers[1].parent", "a parent chain that ends, but layer 2 is its own ancestor"},
+        {"own-parent", [](Json& s) { s["items"][1]["layers"][3]["parent"] = 4; },
+         "items[1].layers[3].parent", "layer 4 is its own ancestor"},
+        {"non-finite", [](Json& s) { s["items"][1]["layers"][1]["scale"] = "HUGE"; },
+         "items[1].layers[1].scale[1]", "a finite number"},
+        {"zero-size-comp", [](Json& s) { s["items"][1]["width"] = 0; }, "items[1].width",
+         "a whole number from 1 to 30000, found 0"},
+        {"2d-camera", [](Json& s) { s["items"][1]["layers"][0]["threeD"] = false; },
+         "items[1].layers[0].threeD", "true: cameras and lights are always 3D"},
+        {"format", [](Json& s) { s["format"] = "strata-scene/2"; }, "format", "\"strata-scene/1\""},
+        {"duplicate-layer-id", [](Json& s) { s["items"][1]["layers"][2]["id"] = 2; },
+         "items[1].layers[2].id", "a layer id not used before in this composition"},
+        {"dangling-selection",
+         [](Json& s) {
+             s["items"][1]["selection"][2] = {{"layer", 8}};
+         },
+         "items[1].selection[2].layer", "the id of a layer of this composition"},
+        {"dangling-active-item", [](Json& s) { s["activeItem"] = 3; }, "activeItem",
+         "the id of an item"},
+        {"keyframes-out-of-order",
+         [](Json& s) { s["items"][1]["layers"][2]["position"]["keyframes"][1]["time"] = 0; },
+         "items[1].layers[2].position.keyframes[1].time", "a time later than the keyframe before"},
+        {"scale-of-a-camera",
+         [](Json& s) {
+             s["items"][1]["layers"][0]["scale"] = {1, 1, 1};
+         },
+         "items[1].layers[0].scale", "no key \"scale\" here"},
+    };
+    for (const Case& c : cases) {
+        Json scene = Json::parse(kTestScene);
+        c.spoil(scene);
+        std::string text = scene.dump();
+        // JSON cannot hold an infinity; a number too large for a double reads as one.
+        const auto huge = text.find("\"HUGE\"");
+        if (huge != std::string::npos) text.replace(huge, 6, "[1, 1e999, 1]");
+        const std::filesystem::path path = writeFile(std::string(c.name) + ".json", text);
+        try {
+            loadSceneFile(path);
+            ADD_FAILURE() << c.name << " was loaded";
+        } catch (const FileError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(path.string() + ": " + c.path + ": expected ", 0), 0u)
+                << c.name << ": " << message;
+            EXPECT_NE(message.find(c.expected), std::string::npos) << c.name << ": " << message;
+        }
+    }
+}
+
+TEST(SceneReader, RefusesFilesThatAreMissingOrNotStrictJson) {
+    const std::filesystem::path missing = std::filesystem::path(::testing::TempDir()) / "none.json";
+    struct Case {
+        std::filesystem::path path;
+        std::string message;  // how the message starts
+    };
+    const Case cases[] = {
+        {missing, missing.string() + ": cannot be opened for reading"},
+        {writeFile("broken.json", "{ \"format\": "), "broken.json: not valid JSON ("},
+        {writeFile("twice.json", R"({ "format": "strata-scene/1", "items": [], "items": [] })"),
+         "twice.json: items: expected each key once"},
+    };
+    for (const Case& c : cases) {
+        try {
+            loadSceneFile(c.path);
+            ADD_FAILURE() << c.path << " was loaded";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace strata::standin
