@@ -319,4 +319,13 @@ Project loadSceneFile(const std::filesystem::path& path) {
     return readScene(readJsonFile(path), path.string());
 }
 
+Layer readSceneLayer(const Json& layer, const JsonPlace& place, const Project& project,
+                     const Item& comp) {
+    return readLayer(layer, place, project, comp);
+}
+
+Stream readSceneStream(const Json& stream, const JsonPlace& place, int dimension) {
+    return readStream(stream, place, dimension);
+}
+
 }  // namespace strata::standin

@@ -19,4 +19,11 @@ inline constexpr const char* kSceneFormat = "strata-scene/1";
 Project readScene(const Json& scene, const std::string& fileName);
 Project loadSceneFile(const std::filesystem::path& path);
 
+// One layer of the composition item as a scene file writes it, for a layer added later; its
+// parent is not looked up. One stream's value (a constant, keyframes, an expression) of the
+// dimension 1 or 3.
+Layer readSceneLayer(const Json& layer, const JsonPlace& place, const Project& project,
+                     const Item& comp);
+Stream readSceneStream(const Json& stream, const JsonPlace& place, int dimension);
+
 }  // namespace strata::standin

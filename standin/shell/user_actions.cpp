@@ -1,5 +1,6 @@
 #include "standin/shell/user_actions.h"
 
+#include <cmath>
 #include <string>
 
 #include "standin/shell/popup_list.h"
@@ -64,6 +65,19 @@ void typeText(ShellServices& shell, std::string_view palette, int number, std::s
     }
     shell.dialogs().activateItem(handle, true);
     setItemText(shell.dialogs().item(handle), text);
+    shell.notify(handle, kADMUserChangedNotifier);
+}
+
+void setValueOf(ShellServices& shell, std::string_view palette, int number, double value) {
+    const ObjectHandle handle = reachableItem(shell, palette, number);
+    if (!isNumericField(shell.dialogs().item(handle))) {
+        refuse(shell, handle, number, "holds no number");
+    }
+    if (!std::isfinite(static_cast<float>(value))) {
+        refuse(shell, handle, number, "cannot hold the value " + std::to_string(value));
+    }
+    shell.dialogs().activateItem(handle, true);
+    setItemValue(shell.dialogs().item(handle), static_cast<float>(value));
     shell.notify(handle, kADMUserChangedNotifier);
 }
 

@@ -20,6 +20,10 @@ void clickItem(ShellServices& shell, std::string_view palette, int item);
 // as typed (its value is the number the text begins with), then it is notified.
 void typeText(ShellServices& shell, std::string_view palette, int item, std::string_view text);
 
+// Sets a numeric field's value as its arrows or a slider would: the field becomes the active
+// item, shows the value (in single precision) with its decimal places, then it is notified.
+void setValueOf(ShellServices& shell, std::string_view palette, int item, double value);
+
 // Clicks a check box or radio button when it is not already in the state; one that is stays as
 // it is and is not notified. A radio button cannot be clicked off.
 void tickItem(ShellServices& shell, std::string_view palette, int item, bool on);

@@ -1,0 +1,141 @@
+// strata-host: the command-line stand-in host. It plays sessions of user actions on the real
+// plug-in modules and writes what came of them, and shows what a module tells the host.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/change_table.h"
+#include "app/plugin_host.h"
+#include "app/result_file.h"
+#include "app/session_file.h"
+#include "app/session_player.h"
+#include "standin/modules/plugin_module.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace strata::app;
+
+// Exit codes: the session could not be played, or it was played and did not hold.
+constexpr int kRefused = 1;
+constexpr int kDidNotHold = 3;
+
+std::string pluginNames(const Session& session) {
+    std::string names;
+    for (const std::string& name : session.plugins) {
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names.empty() ? "no plug-in" : names;
+}
+
+void printMessages(const PluginHost& host) {
+    for (const strata::standin::Message& message : host.host().messages()) {
+        std::cout << (message.kind == "alert" ? "Alert: " : "Message box \"" + message.caption + "\": ")
+                  << message.text << "\n";
+    }
+}
+
+int printFaults(const PluginHost& host) {
+    const strata::standin::Json faults = faultsJson(host);
+    for (const auto& fault : faults) {
+        std::cerr << "strata-host: fault during " << fault["entry"].get<std::string>() << ": "
+                  << fault["kind"].get<std::string>() << ": " << fault["text"].get<std::string>()
+                  << "\n";
+    }
+    return static_cast<int>(faults.size());
+}
+
+int runSession(const fs::path& sessionPath, const fs::path& pluginFolder,
+               const std::string& outPath) {
+    Session session;
+    PluginHost host;
+    try {
+        session = loadSessionFile(sessionPath);
+        setUpSession(host, session, pluginFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "strata-host: " << e.what() << "\n";
+        return kRefused;
+    }
+    const strata::standin::Project before = host.host().project();
+    int status = 0;
+    try {
+        for (const Step& step : session.steps) playStep(host, step);
+    } catch (const ExpectationError& e) {
+        std::cerr << "strata-host: expectation failed: " << e.what() << "\n";
+        status = kDidNotHold;
+    } catch (const std::exception& e) {
+        std::cerr << "strata-host: " << e.what() << "\n";
+        return kRefused;
+    }
+    std::cout << "Played " << session.steps.size() << " steps of " << sessionPath.string()
+              << " with " << pluginNames(session) << ".\n\n"
+              << changeTable(before, host.host().project());
+    printMessages(host);
+    if (printFaults(host) > 0) status = kDidNotHold;
+    if (!outPath.empty()) {
+        try {
+            saveResultFile(resultJson(host), outPath);
+        } catch (const std::exception& e) {
+            std::cerr << "strata-host: " << e.what() << "\n";
+            return kRefused;
+        }
+    }
+    return status;
+}
+
+int inspectModule(const std::string& module, const fs::path& pluginFolder) {
+    fs::path path = module;
+    if (!fs::exists(path) && path.parent_path().empty()) path = pluginFile(pluginFolder, module);
+    try {
+        const auto opened = strata::standin::PluginModule::open(path);
+        const strata::standin::PiplInfo& pipl = opened->pipl();
+        std::cout << "Module:       " << path.string() << "\n"
+                  << "Kind:         " << pipl.kind << "\n"
+                  << "Name:         " << pipl.name << "\n"
+                  << "Category:     " << pipl.category << "\n"
+                  << "Version:      " << pipl.version << "\n"
+                  << "Entry point:  " << pipl.entryPoint << "\n"
+                  << "Exports:     ";
+        for (const std::string& symbol : opened->exportedSymbols()) std::cout << " " << symbol;
+        std::cout << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "strata-host: " << e.what() << "\n";
+        return kRefused;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
+                 "host"};
+    app.require_subcommand(1);
+    std::string pluginFolder = STRATA_PLUGIN_DIR;
+    app.add_option("--plugins", pluginFolder, "Folder of the plug-in modules")
+        ->check(CLI::ExistingDirectory);
+
+    std::string sessionPath;
+    std::string outPath;
+    CLI::App* run = app.add_subcommand("run", "Play a session file and show what changed");
+    run->add_option("session", sessionPath, "Session file (strata-session/1)")->required();
+    run->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
+
+    std::string module;
+    CLI::App* inspect =
+        app.add_subcommand("inspect", "Show a module's plug-in properties and exported symbols");
+    inspect->add_option("module", module, "Module file, or a plug-in name")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (run->parsed()) return runSession(sessionPath, pluginFolder, outPath);
+        if (inspect->parsed()) return inspectModule(module, pluginFolder);
+    } catch (const std::exception& e) {
+        std::cerr << "strata-host: " << e.what() << "\n";
+        return kRefused;
+    }
+    return 0;
+}
