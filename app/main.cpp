@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/change_table.h"
+#include "app/demo_session.h"
 #include "app/plugin_host.h"
 #include "app/result_file.h"
 #include "app/session_file.h"
@@ -48,12 +49,12 @@ int printFaults(const PluginHost& host) {
     return static_cast<int>(faults.size());
 }
 
-int runSession(const fs::path& sessionPath, const fs::path& pluginFolder,
-               const std::string& outPath) {
+int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
+               const fs::path& pluginFolder, const std::string& outPath) {
     Session session;
     PluginHost host;
     try {
-        session = loadSessionFile(sessionPath);
+        session = read(sessionPath);
         setUpSession(host, session, pluginFolder);
     } catch (const std::exception& e) {
         std::cerr << "strata-host: " << e.what() << "\n";
@@ -70,7 +71,7 @@ int runSession(const fs::path& sessionPath, const fs::path& pluginFolder,
         std::cerr << "strata-host: " << e.what() << "\n";
         return kRefused;
     }
-    std::cout << "Played " << session.steps.size() << " steps of " << sessionPath.string()
+    std::cout << "Played " << session.steps.size() << " steps of " << session.file
               << " with " << pluginNames(session) << ".\n\n"
               << changeTable(before, host.host().project());
     printMessages(host);
@@ -129,9 +130,20 @@ int main(int argc, char** argv) {
         app.add_subcommand("inspect", "Show a module's plug-in properties and exported symbols");
     inspect->add_option("module", module, "Module file, or a plug-in name")->required();
 
+    CLI::App* demo = app.add_subcommand(
+        "demo", "Play the built-in demo: Strata Depth spreads five layers away from a camera");
+    demo->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
+
     CLI11_PARSE(app, argc, argv);
     try {
-        if (run->parsed()) return runSession(sessionPath, pluginFolder, outPath);
+        if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
+        if (demo->parsed()) {
+            std::cout << "Demo: five layers of a composition with one camera are selected, and "
+                         "Strata Depth spreads them\n300 pixels away from the camera, evenly in "
+                         "selection order, keeping their size on screen.\n\n";
+            return runSession([](const fs::path&) { return demoSession(); }, {}, pluginFolder,
+                              outPath);
+        }
         if (inspect->parsed()) return inspectModule(module, pluginFolder);
     } catch (const std::exception& e) {
         std::cerr << "strata-host: " << e.what() << "\n";
