@@ -29,8 +29,7 @@ std::string number(double value) {
 std::string streamText(const standin::Stream& stream, int dimension) {
     if (!stream.keyframes.empty()) return std::to_string(stream.keyframes.size()) + " keyframes";
     if (dimension == 1) return number(stream.value.x);
-    return number(stream.value.x) + ", " + number(stream.value.y) + ", " +
-           number(stream.value.z);
+    return number(stream.value.x) + ", " + number(stream.value.y) + ", " + number(stream.value.z);
 }
 
 std::string shownName(const standin::Project& project, const standin::Layer& layer) {
@@ -64,7 +63,8 @@ std::string formatRows(const std::vector<Row>& rows) {
                std::string(w[2] - row.before.size() + 2, ' ') + row.after + "\n";
     };
     std::string out = line(widths);
-    for (const Row& row : rows) out += line(row);
+    for (const Row& row : rows)
+        out += line(row);
     return out;
 }
 

@@ -29,8 +29,8 @@ std::string joinPath(const std::string& path, const std::string& key) {
 
 std::string differs(const std::string& path, const Json& expected, const Json& actual,
                     double within) {
-    std::string text = (path.empty() ? std::string() : path + ": ") + "expected " +
-                       shortText(expected);
+    std::string text =
+        (path.empty() ? std::string() : path + ": ") + "expected " + shortText(expected);
     if (within > 0.0 && expected.is_number()) text += " (within " + shortText(Json(within)) + ")";
     return text + ", found " + shortText(actual);
 }

@@ -13,7 +13,7 @@ namespace strata::app {
 
 // Empty when the actual value matches; otherwise where the first difference is and what it is,
 // such as "position[2]: expected 400 (within 0.001), found 250".
-std::optional<std::string> jsonMismatch(const standin::Json& expected,
-                                        const standin::Json& actual, double within);
+std::optional<std::string> jsonMismatch(const standin::Json& expected, const standin::Json& actual,
+                                        double within);
 
 }  // namespace strata::app

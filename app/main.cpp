@@ -34,7 +34,8 @@ std::string pluginNames(const Session& session) {
 
 void printMessages(const PluginHost& host) {
     for (const strata::standin::Message& message : host.host().messages()) {
-        std::cout << (message.kind == "alert" ? "Alert: " : "Message box \"" + message.caption + "\": ")
+        std::cout << (message.kind == "alert" ? "Alert: "
+                                              : "Message box \"" + message.caption + "\": ")
                   << message.text << "\n";
     }
 }
@@ -63,7 +64,8 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
     const strata::standin::Project before = host.host().project();
     int status = 0;
     try {
-        for (const Step& step : session.steps) playStep(host, step);
+        for (const Step& step : session.steps)
+            playStep(host, step);
     } catch (const ExpectationError& e) {
         std::cerr << "strata-host: expectation failed: " << e.what() << "\n";
         status = kDidNotHold;
@@ -71,8 +73,8 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
         std::cerr << "strata-host: " << e.what() << "\n";
         return kRefused;
     }
-    std::cout << "Played " << session.steps.size() << " steps of " << session.file
-              << " with " << pluginNames(session) << ".\n\n"
+    std::cout << "Played " << session.steps.size() << " steps of " << session.file << " with "
+              << pluginNames(session) << ".\n\n"
               << changeTable(before, host.host().project());
     printMessages(host);
     if (printFaults(host) > 0) status = kDidNotHold;
@@ -100,7 +102,8 @@ int inspectModule(const std::string& module, const fs::path& pluginFolder) {
                   << "Version:      " << pipl.version << "\n"
                   << "Entry point:  " << pipl.entryPoint << "\n"
                   << "Exports:     ";
-        for (const std::string& symbol : opened->exportedSymbols()) std::cout << " " << symbol;
+        for (const std::string& symbol : opened->exportedSymbols())
+            std::cout << " " << symbol;
         std::cout << "\n";
     } catch (const std::exception& e) {
         std::cerr << "strata-host: " << e.what() << "\n";
@@ -112,8 +115,9 @@ int inspectModule(const std::string& module, const fs::path& pluginFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
-                 "host"};
+    CLI::App app{
+        "strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
+        "host"};
     app.require_subcommand(1);
     std::string pluginFolder = STRATA_PLUGIN_DIR;
     app.add_option("--plugins", pluginFolder, "Folder of the plug-in modules")

@@ -85,16 +85,14 @@ void renameLayer(standin::Project& project, const NameOrId& layer, const std::st
 void addLayer(standin::Project& project, const AddLayerStep& step,
               const standin::JsonPlace& place) {
     standin::Item& comp = activeComposition(project, "add a layer");
-    standin::Layer layer =
-        standin::readSceneLayer(step.layer, place.key("layer"), project, comp);
+    standin::Layer layer = standin::readSceneLayer(step.layer, place.key("layer"), project, comp);
     if (standin::findLayer(*comp.comp, layer.id) != nullptr) {
         throw ActionError("cannot add layer " + std::to_string(layer.id) + ": \"" + comp.name +
                           "\" has a layer with that id");
     }
     if (layer.parent && standin::findLayer(*comp.comp, *layer.parent) == nullptr) {
         throw ActionError("cannot add layer " + std::to_string(layer.id) + ": its parent " +
-                          std::to_string(*layer.parent) + " is no layer of \"" + comp.name +
-                          "\"");
+                          std::to_string(*layer.parent) + " is no layer of \"" + comp.name + "\"");
     }
     std::vector<standin::Layer>& layers = comp.comp->layers;
     const size_t at = std::min(static_cast<size_t>(step.index - 1), layers.size());
@@ -124,8 +122,8 @@ void setStream(standin::Project& project, const SetStreamStep& step,
         if (step.stream != info.key) continue;
         standin::Stream* stream = standin::findStream(layer, info.number);
         if (stream == nullptr) {
-            throw ActionError("layer " + describe(step.layer) + " has no stream \"" +
-                              step.stream + "\"");
+            throw ActionError("layer " + describe(step.layer) + " has no stream \"" + step.stream +
+                              "\"");
         }
         *stream = standin::readSceneStream(step.value, place.key("value"), info.dimension);
         return;

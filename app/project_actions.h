@@ -19,8 +19,7 @@ A_long findNamedItem(const standin::Project& project, const NameOrId& item);
 
 void renameLayer(standin::Project& project, const NameOrId& layer, const std::string& name);
 // The layer joins the active composition at the index (1 is the top; past the end, the end).
-void addLayer(standin::Project& project, const AddLayerStep& step,
-              const standin::JsonPlace& place);
+void addLayer(standin::Project& project, const AddLayerStep& step, const standin::JsonPlace& place);
 // A layer that is another's parent cannot go: the child would jump.
 void deleteLayer(standin::Project& project, const NameOrId& layer);
 void setStream(standin::Project& project, const SetStreamStep& step,

@@ -25,13 +25,14 @@ NameOrId readNameOrId(const Json& value, const JsonPlace& place, const char* wha
 }
 
 PaletteItem readPaletteItem(JsonObject& o) {
-    return {standin::readString(o.get("palette"), o.place("palette")),
-            static_cast<int>(standin::readInteger(o.get("item"), o.place("item"), 1,
-                                                  kMaxItemNumber))};
+    return {
+        standin::readString(o.get("palette"), o.place("palette")),
+        static_cast<int>(standin::readInteger(o.get("item"), o.place("item"), 1, kMaxItemNumber))};
 }
 
 SelectTarget readSelectTarget(const Json& value, const JsonPlace& place) {
-    if (!value.is_object()) return {AEGP_CollectionItemType_LAYER, readNameOrId(value, place, "a layer")};
+    if (!value.is_object())
+        return {AEGP_CollectionItemType_LAYER, readNameOrId(value, place, "a layer")};
     constexpr std::pair<const char*, AEGP_CollectionItemType> kTypes[] = {
         {"layer", AEGP_CollectionItemType_LAYER},
         {"mask", AEGP_CollectionItemType_MASK},
@@ -72,7 +73,8 @@ IdleStep readIdle(JsonObject& o) {
 
 AddLayerStep readAddLayer(JsonObject& o) {
     AddLayerStep step{o.get("layer"), 1};
-    if (!step.layer.is_object()) o.place("layer").fail("a layer as a scene file writes one", step.layer);
+    if (!step.layer.is_object())
+        o.place("layer").fail("a layer as a scene file writes one", step.layer);
     if (const Json* index = o.find("index")) {
         step.index = static_cast<int>(standin::readInteger(*index, o.place("index"), 1, kMaxId));
     }
@@ -91,8 +93,8 @@ ExpectStep readExpect(JsonObject& o, const Json& value) {
         step.where = ExpectStep::Where::palette;
         step.name = standin::readString(*palette, o.place("palette"));
         if (const Json* item = o.find("item")) {
-            step.item = static_cast<int>(
-                standin::readInteger(*item, o.place("item"), 1, kMaxItemNumber));
+            step.item =
+                static_cast<int>(standin::readInteger(*item, o.place("item"), 1, kMaxItemNumber));
         }
         ++selectors;
     }
@@ -107,8 +109,8 @@ ExpectStep readExpect(JsonObject& o, const Json& value) {
         if (step.within < 0.0) o.place("within").fail("a tolerance of 0 or more", *within);
     }
     // Every other key is a value expected; none is left for finish() to refuse.
-    static const std::set<std::string> kControl = {"do", "layer", "palette", "item", "menu",
-                                                   "within"};
+    static const std::set<std::string> kControl = {"do",   "layer", "palette",
+                                                   "item", "menu",  "within"};
     step.expected = Json::object();
     for (const auto& [key, expected] : value.items()) {
         if (kControl.count(key) == 0) step.expected[key] = expected;
@@ -148,8 +150,9 @@ StepAction readAction(const std::string& kind, JsonObject& o, const Json& value)
     if (kind == "redo") return RedoStep{};
     if (kind == "setTime") return SetTimeStep{readNumber(o.get("time"), o.place("time"))};
     if (kind == "setClock") {
-        return SetClockStep{static_cast<std::uint32_t>(standin::readInteger(
-            o.get("tickCount"), o.place("tickCount"), 0, std::numeric_limits<std::uint32_t>::max()))};
+        return SetClockStep{static_cast<std::uint32_t>(
+            standin::readInteger(o.get("tickCount"), o.place("tickCount"), 0,
+                                 std::numeric_limits<std::uint32_t>::max()))};
     }
     if (kind == "rename") {
         NameOrId layer = readNameOrId(o.get("layer"), o.place("layer"), "a layer");
@@ -161,8 +164,7 @@ StepAction readAction(const std::string& kind, JsonObject& o, const Json& value)
     }
     if (kind == "setStream") {
         NameOrId layer = readNameOrId(o.get("layer"), o.place("layer"), "a layer");
-        return SetStreamStep{layer, readString(o.get("stream"), o.place("stream")),
-                             o.get("value")};
+        return SetStreamStep{layer, readString(o.get("stream"), o.place("stream")), o.get("value")};
     }
     if (kind == "expect") return readExpect(o, value);
     o.place("do").fail(

@@ -32,43 +32,80 @@ struct PaletteItem {
     int item = 0;
 };
 
-struct SelectStep { std::vector<SelectTarget> targets; };
-struct ActivateStep { std::optional<NameOrId> item; };  // none: no item is active
-struct CommandStep { std::string name; };
+struct SelectStep {
+    std::vector<SelectTarget> targets;
+};
+struct ActivateStep {
+    std::optional<NameOrId> item;
+};  // none: no item is active
+struct CommandStep {
+    std::string name;
+};
 struct MenuStep {};
-struct IdleStep { int times = 1; };
-struct TypeStep { PaletteItem target; std::string text; };
-struct SetValueStep { PaletteItem target; double value = 0.0; };
-struct TickStep { PaletteItem target; bool on = false; };
-struct ChooseStep { PaletteItem target; std::string entry; };
-struct ClickStep { PaletteItem target; };
+struct IdleStep {
+    int times = 1;
+};
+struct TypeStep {
+    PaletteItem target;
+    std::string text;
+};
+struct SetValueStep {
+    PaletteItem target;
+    double value = 0.0;
+};
+struct TickStep {
+    PaletteItem target;
+    bool on = false;
+};
+struct ChooseStep {
+    PaletteItem target;
+    std::string entry;
+};
+struct ClickStep {
+    PaletteItem target;
+};
 struct UndoStep {};
 struct RedoStep {};
-struct SetTimeStep { double seconds = 0.0; };
-struct SetClockStep { std::uint32_t tickCount = 0; };
-struct RenameStep { NameOrId layer; std::string name; };
+struct SetTimeStep {
+    double seconds = 0.0;
+};
+struct SetClockStep {
+    std::uint32_t tickCount = 0;
+};
+struct RenameStep {
+    NameOrId layer;
+    std::string name;
+};
 // The layer as a scene file writes one; it joins the active composition at the index.
-struct AddLayerStep { standin::Json layer; int index = 1; };
-struct DeleteLayerStep { NameOrId layer; };
+struct AddLayerStep {
+    standin::Json layer;
+    int index = 1;
+};
+struct DeleteLayerStep {
+    NameOrId layer;
+};
 // The stream as a scene file writes it, keyed as there ("position", "rotationY", ...).
-struct SetStreamStep { NameOrId layer; std::string stream; standin::Json value; };
+struct SetStreamStep {
+    NameOrId layer;
+    std::string stream;
+    standin::Json value;
+};
 
 // What the result would hold at this point of the session, checked against expected values.
 struct ExpectStep {
     enum class Where { result, layer, palette, menu };
     Where where = Where::result;
-    NameOrId layer;             // Where::layer: in the active composition
-    std::string name;           // Where::palette or Where::menu
-    std::optional<int> item;    // Where::palette: one of its items
-    standin::Json expected;     // the keys to compare, and their values
-    double within = 0.0;        // how far a number may be from the one expected
+    NameOrId layer;           // Where::layer: in the active composition
+    std::string name;         // Where::palette or Where::menu
+    std::optional<int> item;  // Where::palette: one of its items
+    standin::Json expected;   // the keys to compare, and their values
+    double within = 0.0;      // how far a number may be from the one expected
 };
 
 using StepAction =
-    std::variant<SelectStep, ActivateStep, CommandStep, MenuStep, IdleStep, TypeStep,
-                 SetValueStep, TickStep, ChooseStep, ClickStep, UndoStep, RedoStep, SetTimeStep,
-                 SetClockStep, RenameStep, AddLayerStep, DeleteLayerStep, SetStreamStep,
-                 ExpectStep>;
+    std::variant<SelectStep, ActivateStep, CommandStep, MenuStep, IdleStep, TypeStep, SetValueStep,
+                 TickStep, ChooseStep, ClickStep, UndoStep, RedoStep, SetTimeStep, SetClockStep,
+                 RenameStep, AddLayerStep, DeleteLayerStep, SetStreamStep, ExpectStep>;
 
 struct Step {
     std::string kind;  // the step's "do"

@@ -128,27 +128,24 @@ struct StepPlayer {
         act("menu", [&] { host.shell().showMenus(); });
     }
     void operator()(const IdleStep& s) {
-        for (int i = 0; i < s.times; ++i) act("idle", [&] { host.shell().idle(); });
+        for (int i = 0; i < s.times; ++i)
+            act("idle", [&] { host.shell().idle(); });
     }
     void operator()(const TypeStep& s) {
-        act("type into " + describe(s.target), [&] {
-            standin::typeText(host.shell(), s.target.palette, s.target.item, s.text);
-        });
+        act("type into " + describe(s.target),
+            [&] { standin::typeText(host.shell(), s.target.palette, s.target.item, s.text); });
     }
     void operator()(const SetValueStep& s) {
-        act("set the value of " + describe(s.target), [&] {
-            standin::setValueOf(host.shell(), s.target.palette, s.target.item, s.value);
-        });
+        act("set the value of " + describe(s.target),
+            [&] { standin::setValueOf(host.shell(), s.target.palette, s.target.item, s.value); });
     }
     void operator()(const TickStep& s) {
-        act("tick " + describe(s.target), [&] {
-            standin::tickItem(host.shell(), s.target.palette, s.target.item, s.on);
-        });
+        act("tick " + describe(s.target),
+            [&] { standin::tickItem(host.shell(), s.target.palette, s.target.item, s.on); });
     }
     void operator()(const ChooseStep& s) {
-        act("choose in " + describe(s.target), [&] {
-            standin::chooseEntry(host.shell(), s.target.palette, s.target.item, s.entry);
-        });
+        act("choose in " + describe(s.target),
+            [&] { standin::chooseEntry(host.shell(), s.target.palette, s.target.item, s.entry); });
     }
     void operator()(const ClickStep& s) {
         act("click " + describe(s.target),
@@ -177,7 +174,8 @@ void setUpSession(PluginHost& host, const Session& session,
         if (session.sceneFile) {
             host.host().loadScene(*session.sceneFile);
         } else {
-            host.host().setProject(standin::readScene(session.sceneInline, session.file + ": scene"));
+            host.host().setProject(
+                standin::readScene(session.sceneInline, session.file + ": scene"));
         }
     } catch (const standin::FileError& e) {
         throw SessionError(e.what());
