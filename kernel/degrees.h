@@ -6,7 +6,11 @@ namespace strata {
 
 inline constexpr double kPi = 3.1415927;
 
-inline constexpr double radiansFromDegrees(double degrees) { return degrees * kPi / 180.0; }
-inline constexpr double degreesFromRadians(double radians) { return radians * 180.0 / kPi; }
+inline constexpr double radiansFromDegrees(double degrees) {
+    return degrees * kPi / 180.0;
+}
+inline constexpr double degreesFromRadians(double radians) {
+    return radians * 180.0 / kPi;
+}
 
 }  // namespace strata

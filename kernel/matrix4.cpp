@@ -4,15 +4,21 @@
 
 namespace strata {
 
-Matrix4 matIdentity() { return Matrix4{}; }
-Matrix4 matCopy(const Matrix4& m) { return m; }
+Matrix4 matIdentity() {
+    return Matrix4{};
+}
+Matrix4 matCopy(const Matrix4& m) {
+    return m;
+}
 
 Matrix4 matMultiply(const Matrix4& a, const Matrix4& b) {
     Matrix4 c;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
             double sum = 0.0;
-            for (int k = 0; k < 4; ++k) sum += a.m[i][k] * b.m[k][j];
+            for (int k = 0; k < 4; ++k) {
+                sum += a.m[i][k] * b.m[k][j];
+            }
             c.m[i][j] = sum;
         }
     }
@@ -27,7 +33,9 @@ Matrix4 matTranslation(double tx, double ty, double tz) {
     return t;
 }
 
-Matrix4 matTranslation(const Vector3& t) { return matTranslation(t.x, t.y, t.z); }
+Matrix4 matTranslation(const Vector3& t) {
+    return matTranslation(t.x, t.y, t.z);
+}
 
 Matrix4 matScaling(double sx, double sy, double sz) {
     Matrix4 s;
@@ -37,7 +45,9 @@ Matrix4 matScaling(double sx, double sy, double sz) {
     return s;
 }
 
-Matrix4 matScaling(const Vector3& s) { return matScaling(s.x, s.y, s.z); }
+Matrix4 matScaling(const Vector3& s) {
+    return matScaling(s.x, s.y, s.z);
+}
 
 Matrix4 matFromAxes(const Vector3& origin, const Vector3& xAxis, const Vector3& yAxis,
                     const Vector3& zAxis) {
@@ -56,7 +66,9 @@ Vector3 matAxis(const Matrix4& m, int i) {
     return {m.m[i][0], m.m[i][1], m.m[i][2]};
 }
 
-Vector3 matTranslationOf(const Matrix4& m) { return {m.m[3][0], m.m[3][1], m.m[3][2]}; }
+Vector3 matTranslationOf(const Matrix4& m) {
+    return {m.m[3][0], m.m[3][1], m.m[3][2]};
+}
 
 Vector3 transformPoint(const Vector3& p, const Matrix4& m) {
     Vector3 r;
@@ -69,15 +81,21 @@ Vector3 transformPoint(const Vector3& p, const Matrix4& m) {
 namespace {
 
 void swapRows(Matrix4& a, int p, int q) {
-    for (int c = 0; c < 4; ++c) std::swap(a.m[p][c], a.m[q][c]);
+    for (int c = 0; c < 4; ++c) {
+        std::swap(a.m[p][c], a.m[q][c]);
+    }
 }
 
 void scaleRow(Matrix4& a, int r, double f) {
-    for (int c = 0; c < 4; ++c) a.m[r][c] *= f;
+    for (int c = 0; c < 4; ++c) {
+        a.m[r][c] *= f;
+    }
 }
 
 void addRowMultiple(Matrix4& a, int target, int source, double g) {
-    for (int c = 0; c < 4; ++c) a.m[target][c] += g * a.m[source][c];
+    for (int c = 0; c < 4; ++c) {
+        a.m[target][c] += g * a.m[source][c];
+    }
 }
 
 // The first row, from q down, with the strictly largest absolute value in column q.

@@ -13,8 +13,7 @@ extern "C" {
 
 typedef struct ADMDialogGroupSuite3 {
     /* Puts the dialog into the named palette group at a position code. */
-    ADMErr (*SetDialogGroupInfo)(ADMDialogRef dialog, const char* groupName,
-                                 ADMInt32 positionCode);
+    ADMErr (*SetDialogGroupInfo)(ADMDialogRef dialog, const char* groupName, ADMInt32 positionCode);
 } ADMDialogGroupSuite3;
 
 #ifdef __cplusplus

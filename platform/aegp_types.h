@@ -9,7 +9,7 @@
 extern "C" {
 #endif
 
-typedef int32_t A_Err;   /* the host's error type: 0 is success */
+typedef int32_t A_Err; /* the host's error type: 0 is success */
 typedef int32_t A_long;
 typedef uint32_t A_u_long;
 typedef int16_t A_short;
@@ -104,11 +104,7 @@ enum {
 
 /* Stream types, as a stream value may report them. */
 typedef A_long AEGP_StreamType;
-enum {
-    AEGP_StreamType_NO_DATA = 0,
-    AEGP_StreamType_OneD = 1,
-    AEGP_StreamType_ThreeD = 2
-};
+enum { AEGP_StreamType_NO_DATA = 0, AEGP_StreamType_OneD = 1, AEGP_StreamType_ThreeD = 2 };
 
 typedef struct AEGP_ThreeDVal {
     A_FpLong x, y, z;

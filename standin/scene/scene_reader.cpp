@@ -39,17 +39,20 @@ void readFormat(JsonObject& top) {
     }
 }
 
+// Both forms share one range: a ratio beyond it would be saved as a number that cannot be read
+// back.
 PixelAspect readPixelAspect(const Json& value, const JsonPlace& place) {
+    const char* const range = "a pixel aspect ratio above 0 and at most 100";
     if (value.is_array()) {
         if (value.size() != 2) place.fail("a number or [numerator, denominator]", value);
-        return {readId(value[0], place.index(0)),
-                static_cast<A_u_long>(readId(value[1], place.index(1)))};
+        const PixelAspect ratio{readId(value[0], place.index(0)),
+                                static_cast<A_u_long>(readId(value[1], place.index(1)))};
+        if (pixelAspectValue(ratio) > kMaxPixelAspect) place.fail(range, value);
+        return ratio;
     }
     const double aspect = readNumber(value, place);
     const long long num = std::llround(aspect * kAspectDenominator);
-    if (aspect > kMaxPixelAspect || num <= 0) {
-        place.fail("a pixel aspect ratio above 0 and at most 100", value);
-    }
+    if (aspect > kMaxPixelAspect || num <= 0) place.fail(range, value);
     const long long divisor = std::gcd(num, kAspectDenominator);
     return {static_cast<A_long>(num / divisor),
             static_cast<A_u_long>(kAspectDenominator / divisor)};

@@ -158,6 +158,12 @@ TEST(LayerToWorld, AutoOrientTurnsTheCameraZTowardItsPointOfInterest) {
     }
     const Matrix4 off = layerLocalMatrix(cameraLayer({0, 0, 0}, {100, 0, 0}, false), 0.0);
     expectNear(matAxis(off, 2), {0, 0, 1}, "auto-orient off");
+    // A light is placed as a camera is: its anchor is the point it turns toward, not an anchor.
+    Layer light = cameraLayer({10, 20, 30}, {110, 20, 30}, true);
+    light.kind = AEGP_ObjectType_LIGHT;
+    const Matrix4 lit = layerLocalMatrix(light, 0.0);
+    expectNear(matAxis(lit, 2), {1, 0, 0}, "a light looking along +x");
+    expectNear(matTranslationOf(lit), {10, 20, 30}, "a light's position");
 }
 
 TEST(LayerToWorld, ACameraTurnsByItsRotationsBeforeAutoOrient) {

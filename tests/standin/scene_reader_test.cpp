@@ -108,6 +108,11 @@ TEST(SceneReader, RefusesBadScenesWholeNamingFilePathAndExpectation) {
          "items[1].layers[1].scale[1]", "a finite number"},
         {"zero-size-comp", [](Json& s) { s["items"][1]["width"] = 0; }, "items[1].width",
          "a whole number from 1 to 30000, found 0"},
+        {"pixel-aspect-ratio-too-large",
+         [](Json& s) {
+             s["items"][1]["pixelAspect"] = {200, 1};
+         },
+         "items[1].pixelAspect", "a pixel aspect ratio above 0 and at most 100, found [200,1]"},
         {"2d-camera", [](Json& s) { s["items"][1]["layers"][0]["threeD"] = false; },
          "items[1].layers[0].threeD", "true: cameras and lights are always 3D"},
         {"format", [](Json& s) { s["format"] = "strata-scene/2"; }, "format", "\"strata-scene/1\""},

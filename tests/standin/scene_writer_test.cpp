@@ -17,8 +17,13 @@ std::string readText(const std::filesystem::path& path) {
 }
 
 TEST(SceneWriter, LoadSaveLoadIsTheIdentity) {
-    // Numbers no decimal fraction holds exactly, a ratio pixel aspect, an item of every type.
-    Project project = sceneFrom(kTestScene);
+    // Numbers no decimal fraction holds exactly, a ratio pixel aspect, an item of every type,
+    // parents, and a light that does not orient itself.
+    Json scene = Json::parse(kTestScene);
+    scene["items"][1]["layers"][2]["parent"] = 2;
+    scene["items"][1]["layers"].push_back(
+        {{"id", 5}, {"kind", "light"}, {"parent", 1}, {"autoOrient", false}});
+    Project project = readScene(scene, "test.json");
     project.items.push_back({20, AEGP_ItemType_FOLDER, "Folder", 0, 0, {}, std::nullopt});
     project.items.push_back({21, AEGP_ItemType_SOLID, "Red", 10, 20, {10, 11}, std::nullopt});
     findLayer(project, {10, 2})->streams.at(AEGP_LayerStream_POSITION).value = {0.1 + 0.2,
