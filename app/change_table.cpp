@@ -63,8 +63,9 @@ std::string formatRows(const std::vector<Row>& rows) {
                std::string(w[2] - row.before.size() + 2, ' ') + row.after + "\n";
     };
     std::string out = line(widths);
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         out += line(row);
+    }
     return out;
 }
 

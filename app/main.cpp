@@ -64,8 +64,9 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
     const strata::standin::Project before = host.host().project();
     int status = 0;
     try {
-        for (const Step& step : session.steps)
+        for (const Step& step : session.steps) {
             playStep(host, step);
+        }
     } catch (const ExpectationError& e) {
         std::cerr << "strata-host: expectation failed: " << e.what() << "\n";
         status = kDidNotHold;
@@ -102,8 +103,9 @@ int inspectModule(const std::string& module, const fs::path& pluginFolder) {
                   << "Version:      " << pipl.version << "\n"
                   << "Entry point:  " << pipl.entryPoint << "\n"
                   << "Exports:     ";
-        for (const std::string& symbol : opened->exportedSymbols())
+        for (const std::string& symbol : opened->exportedSymbols()) {
             std::cout << " " << symbol;
+        }
         std::cout << "\n";
     } catch (const std::exception& e) {
         std::cerr << "strata-host: " << e.what() << "\n";
@@ -112,9 +114,7 @@ int inspectModule(const std::string& module, const fs::path& pluginFolder) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int commandLine(int argc, char** argv) {
     CLI::App app{
         "strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
         "host"};
@@ -139,19 +139,26 @@ int main(int argc, char** argv) {
     demo->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
 
     CLI11_PARSE(app, argc, argv);
+    if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
+    if (demo->parsed()) {
+        std::cout << "Demo: five layers of a composition with one camera are selected, and "
+                     "Strata Depth spreads them\n300 pixels away from the camera, evenly in "
+                     "selection order, keeping their size on screen.\n\n";
+        return runSession([](const fs::path&) { return demoSession(); }, {}, pluginFolder, outPath);
+    }
+    if (inspect->parsed()) return inspectModule(module, pluginFolder);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     try {
-        if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
-        if (demo->parsed()) {
-            std::cout << "Demo: five layers of a composition with one camera are selected, and "
-                         "Strata Depth spreads them\n300 pixels away from the camera, evenly in "
-                         "selection order, keeping their size on screen.\n\n";
-            return runSession([](const fs::path&) { return demoSession(); }, {}, pluginFolder,
-                              outPath);
-        }
-        if (inspect->parsed()) return inspectModule(module, pluginFolder);
+        return commandLine(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "strata-host: " << e.what() << "\n";
-        return kRefused;
+    } catch (...) {
+        std::cerr << "strata-host: an unknown error\n";
     }
-    return 0;
+    return kRefused;
 }

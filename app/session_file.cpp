@@ -31,8 +31,9 @@ PaletteItem readPaletteItem(JsonObject& o) {
 }
 
 SelectTarget readSelectTarget(const Json& value, const JsonPlace& place) {
-    if (!value.is_object())
+    if (!value.is_object()) {
         return {AEGP_CollectionItemType_LAYER, readNameOrId(value, place, "a layer")};
+    }
     constexpr std::pair<const char*, AEGP_CollectionItemType> kTypes[] = {
         {"layer", AEGP_CollectionItemType_LAYER},
         {"mask", AEGP_CollectionItemType_MASK},
@@ -73,8 +74,9 @@ IdleStep readIdle(JsonObject& o) {
 
 AddLayerStep readAddLayer(JsonObject& o) {
     AddLayerStep step{o.get("layer"), 1};
-    if (!step.layer.is_object())
+    if (!step.layer.is_object()) {
         o.place("layer").fail("a layer as a scene file writes one", step.layer);
+    }
     if (const Json* index = o.find("index")) {
         step.index = static_cast<int>(standin::readInteger(*index, o.place("index"), 1, kMaxId));
     }

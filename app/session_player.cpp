@@ -128,8 +128,9 @@ struct StepPlayer {
         act("menu", [&] { host.shell().showMenus(); });
     }
     void operator()(const IdleStep& s) {
-        for (int i = 0; i < s.times; ++i)
+        for (int i = 0; i < s.times; ++i) {
             act("idle", [&] { host.shell().idle(); });
+        }
     }
     void operator()(const TypeStep& s) {
         act("type into " + describe(s.target),
