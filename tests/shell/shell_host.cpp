@@ -168,8 +168,9 @@ std::vector<std::string> ShellHost::faults() const {
     for (const standin::Fault& fault : host.faults()) {
         found.push_back(fault.entry + ": " + fault.kind + ": " + fault.text);
     }
-    for (const std::string& fault : shell.faults())
+    for (const std::string& fault : shell.faults()) {
         found.push_back(fault);
+    }
     return found;
 }
 

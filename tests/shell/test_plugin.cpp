@@ -55,8 +55,9 @@ void resetTestPlugin() {
     pluginId = 0;
     commandId = 0;
     paletteDialog = nullptr;
-    for (int k = 0; k < kMaxSignToggles; ++k)
+    for (int k = 0; k < kMaxSignToggles; ++k) {
         pairSignToggle(k, nullptr);
+    }
     testPlugin() = TestPlugin{defaultBuild, [] {}, 0, 0, {}};
 }
 
