@@ -97,7 +97,16 @@ TEST_F(PluginModulesTest, EachModuleExportsOnlyItsEntryAndTogglesItsPaletteAtIts
         const auto module = openModule(place.name);
         EXPECT_EQ(module->exportedSymbols(), std::vector<std::string>{"KeyframerMain"});
         EXPECT_EQ(module->pipl().name, place.name);
-        ASSERT_EQ(host.start(module->entry(), 1), A_Err_NONE) << place.name;
+        // The entry keeps what it needs and leaves the global reference as the host set it.
+        int hostsOwn = 0;
+        const auto marker = reinterpret_cast<AEGP_GlobalRefcon>(&hostsOwn);
+        AEGP_GlobalRefcon global = marker;
+        const A_Err started = host.entry("KeyframerMain", [&] {
+            return module->entry()(host.host.basicSuite(), 1, 0, "path", "resource path", 1,
+                                   &global);
+        });
+        ASSERT_EQ(started, A_Err_NONE) << place.name;
+        EXPECT_EQ(global, marker) << place.name;
         const standin::MenuEntry* entry = host.shell.menus().find(place.name);
         ASSERT_NE(entry, nullptr) << place.name;
         EXPECT_EQ(entry->menu, 9) << place.name;
