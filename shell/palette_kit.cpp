@@ -27,6 +27,8 @@ int createPalette(const char* name, ADMDialogRef& dialog) {
     const ADMDialogSuite8* dialogs = suites.dialog();
     ADMDialogRef created =
         dialogs->Create(nullptr, name, 0, kPaletteStyle, nullptr, nullptr, kPaletteOptions);
+    // Tested before anything is done to it: a host that gives no dialog must not be handed
+    // its null reference back.
     if (created == nullptr) return kPaletteNoDialog;
     dialogs->Show(created, false);
     dialogs->SetText(created, pluginText(kTextPluginName));
