@@ -14,6 +14,7 @@ constexpr ADMInt32 kPaletteStyle = kADMFloatingDialogStyle;
 constexpr ADMInt32 kPaletteOptions = 1;
 constexpr const char* kPaletteGroup = "Korvane";
 constexpr ADMInt32 kTextLimit = 255;
+constexpr const char* kSignToggleText = "+/-";
 
 // The fields the sign toggles negate; palette globals like the controls themselves.
 std::array<ADMItemRef, kMaxSignToggles> signTogglePartners{};
@@ -26,6 +27,8 @@ int createPalette(const char* name, ADMDialogRef& dialog) {
     const ADMDialogSuite8* dialogs = suites.dialog();
     ADMDialogRef created =
         dialogs->Create(nullptr, name, 0, kPaletteStyle, nullptr, nullptr, kPaletteOptions);
+    // Tested before anything is done to it: a host that gives no dialog must not be handed
+    // its null reference back.
     if (created == nullptr) return kPaletteNoDialog;
     dialogs->Show(created, false);
     dialogs->SetText(created, pluginText(kTextPluginName));
@@ -58,7 +61,9 @@ void fillPopup(ADMItemRef popup, const std::vector<std::string>& texts) {
 
 void fillPopup(ADMItemRef popup, const GrowArray<SelectedLayer>& entries) {
     std::vector<std::string> names;
-    for (const SelectedLayer& entry : entries) names.emplace_back(entry.name);
+    for (const SelectedLayer& entry : entries) {
+        names.emplace_back(entry.name);
+    }
     fillPopup(popup, names);
 }
 
@@ -95,7 +100,9 @@ void refreshListPopup(ADMItemRef popup, GrowArray<SelectedLayer>& kept,
     const std::string remembered = popupText(popup);
     SuiteHandler suites(basicSuite);
     ADMListRef list = suites.admItem()->GetList(popup);
-    for (int i = 0; i < kept.count(); ++i) suites.list()->RemoveEntry(list, 0);
+    for (int i = 0; i < kept.count(); ++i) {
+        suites.list()->RemoveEntry(list, 0);
+    }
     kept.clear();
     bool found = false;
     for (const SelectedLayer& record : fresh) {
@@ -114,12 +121,23 @@ void pairSignToggle(int k, ADMItemRef field) {
     if (k >= 0 && k < kMaxSignToggles) signTogglePartners[static_cast<std::size_t>(k)] = field;
 }
 
+ADMItemRef addSignToggle(ADMDialogRef dialog, int k, const Bounds& bounds, ADMItemRef field) {
+    ADMItemRef toggle = addItem(dialog, kSignToggleBaseId + k, kADMTextStaticType, bounds);
+    SuiteHandler suites(basicSuite);
+    suites.admItem()->SetText(toggle, kSignToggleText);
+    suites.admItem()->SetNotifyProc(toggle, signToggleNotify);
+    pairSignToggle(k, field);
+    return toggle;
+}
+
 void signToggleNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept {
     firewall([&] {
         SuiteHandler suites(basicSuite);
         const ADMItemSuite8* items = suites.admItem();
         items->DefaultNotify(item, notifier);
-        if (!suites.notifier()->IsNotifierType(notifier, kADMUserChangedNotifier)) return A_Err_NONE;
+        if (!suites.notifier()->IsNotifierType(notifier, kADMUserChangedNotifier)) {
+            return A_Err_NONE;
+        }
         const int k = items->GetID(item) - kSignToggleBaseId;
         if (k < 0 || k >= kMaxSignToggles) return A_Err_NONE;
         ADMItemRef field = signTogglePartners[static_cast<std::size_t>(k)];

@@ -55,6 +55,9 @@ void refreshListPopup(ADMItemRef popup, GrowArray<SelectedLayer>& kept,
 
 // Pairs sign toggle k (item identifier 100 + k) with the numeric field it negates.
 void pairSignToggle(int k, ADMItemRef field);
+// Adds sign toggle k for the field: a "+/-" label with identifier 100 + k, its text, then
+// signToggleNotify as its notification procedure, paired with the field.
+ADMItemRef addSignToggle(ADMDialogRef dialog, int k, const Bounds& bounds, ADMItemRef field);
 // The notification procedure of every sign toggle: after the default handling, a user click
 // negates the paired field and makes it the active item.
 void signToggleNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "shell/pipl_builder.h"
+#include "standin/modules/system_module.h"
 
 namespace strata::standin {
 namespace {
@@ -25,6 +29,15 @@ const std::vector<std::uint8_t> kStrataDepthPipl = {
 
 TEST(PiplBuilder, StrataDepthBytesMatchTheHandWrittenTable) {
     EXPECT_EQ(buildPipl("Strata Depth"), kStrataDepthPipl);
+}
+
+TEST(PiplBuilder, TheBuiltStrataDepthModuleCarriesTheseBytes) {
+    const ModuleFileContents file =
+        readModuleFile(std::filesystem::path(STRATA_PLUGIN_DIR) /
+                       (std::string("Strata Depth") + STRATA_PLUGIN_SUFFIX));
+    ASSERT_EQ(file.error, "");
+    ASSERT_TRUE(file.pipl);
+    EXPECT_EQ(*file.pipl, kStrataDepthPipl);
 }
 
 TEST(PiplBuilder, NameLengthIsPaddedToAMultipleOfFour) {

@@ -43,6 +43,10 @@ TEST(PluginModule, RefusesBrokenModulesWithMessagesNamingTheFile) {
         {"not-a-module", kNotAModule},
         {"Fixture No PiPL", "it has no PiPL"},
         {"Fixture No Entry", "does not export the entry point 'KeyframerMain'"},
+#ifndef _WIN32
+        {"Fixture Other Kind", "of kind '8BFM'"},
+        {"Fixture Cut PiPL", "truncated in property 2 of 5"},
+#endif
     };
     for (const Case& c : cases) {
         try {
