@@ -1,6 +1,7 @@
 #include "app/change_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -18,7 +19,13 @@ struct Row {
 };
 
 std::string number(double value) {
+    // Three decimals read best; beyond a billion pixels, significant digits say more.
+    constexpr double kLarge = 1e9;
     char text[64];
+    if (std::fabs(value) >= kLarge) {
+        std::snprintf(text, sizeof text, "%.6g", value);
+        return text;
+    }
     std::snprintf(text, sizeof text, "%.3f", value);
     std::string out = text;
     out.erase(out.find_last_not_of('0') + 1);

@@ -24,11 +24,11 @@ TEST(ChangeTable, ListsEachChangedStreamByTheNamesTheUserSees) {
     standin::Project after = before;
     standin::Composition& comp = *after.items[1].comp;
     comp.layers[0].streams[AEGP_LayerStream_POSITION].value = {320, 240, 250.5};
-    comp.layers[1].streams[AEGP_LayerStream_ANCHORPOINT].value = {0, 0, -0.0001};
+    comp.layers[1].streams[AEGP_LayerStream_ANCHORPOINT].value = {0, 1e308, -0.0001};
     EXPECT_EQ(changeTable(before, after),
               "Layer      Stream             Before       After\n"
               "Red Solid  Position           320, 240, 0  320, 240, 250.5\n"
-              "Camera     Point of Interest  320, 240, 0  0, 0, 0\n");
+              "Camera     Point of Interest  320, 240, 0  0, 1e+308, 0\n");
 }
 
 TEST(ChangeTable, SaysSoWhenNothingChanged) {
