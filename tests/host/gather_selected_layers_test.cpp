@@ -1,6 +1,5 @@
 #include "host/gather_selected_layers.h"
 
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "host/host_errors.h"
 #include "host_scenes.h"
 #include "kernel/centered_space.h"
+#include "sound_values.h"
 #include "standin_fixture.h"
 
 namespace strata {
@@ -36,25 +36,6 @@ struct Gathered {
         return out;
     }
 };
-
-bool finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-// Whatever the host failed to give, a record must hold numbers a tool can compute on.
-void expectSound(SelectedLayer record) {
-    TransformRecord& t = record.transform;
-    const Matrix4 m = xformMatrix(t);
-    for (const auto& row : m.m) {
-        for (double x : row)
-            EXPECT_TRUE(std::isfinite(x)) << record.layerId;
-    }
-    EXPECT_TRUE(finite(xformTranslation(t)) && finite(xformRotation(t)) && finite(xformScale(t)))
-        << record.layerId;
-    EXPECT_TRUE(finite(record.centerOffset)) << record.layerId;
-    EXPECT_TRUE(std::isfinite(record.pixelAspect) && record.pixelAspect > 0.0) << record.layerId;
-    EXPECT_TRUE(record.sourceWidth >= 0.0 && record.sourceHeight >= 0.0) << record.layerId;
-}
 
 class GatherTest : public StandinTest {
   protected:
@@ -459,10 +440,8 @@ TEST_F(GatherTest, OtherFailingCallsLetTheGatheringGoOnWithSoundValues) {
         EXPECT_EQ(g.saved.size(), g.layers.size());
         for (const SelectedLayer& l : g.layers)
             expectSound(l);
-        for (const SavedTransform& s : g.saved) {
-            EXPECT_TRUE(finite(s.anchor) && finite(s.position) && finite(s.rotation) &&
-                        finite(s.orientation) && finite(s.scale));
-        }
+        for (const SavedTransform& s : g.saved)
+            expectSound(s);
         if (c.check) c.check(g);
         // A collection the host did not give is never used nor disposed; one it gave is.
         const bool collectionMade =

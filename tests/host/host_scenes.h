@@ -41,3 +41,34 @@ inline const char* const kGatherScene = R"({
       ] } ] })";
 
 }  // namespace strata
+
+namespace strata {
+
+// Item 10 (active, 640 x 480): 1 a 2D solid, 2 a camera, 3 a light, 4 a 3D layer without a
+// name of its own, 5 a second camera, 6 a 3D layer whose "6. " entry runs past 63 bytes.
+// Item 20 (400 x 300, pixel aspect 2) has no camera: 1 a 3D solid. Item 1 is 100 x 50 footage.
+inline const char* const kListScene = R"({
+  "format": "strata-scene/1", "activeItem": 10,
+  "items": [
+    { "id": 1, "type": "footage", "name": "Logo.png", "width": 100, "height": 50 },
+    { "id": 10, "type": "comp", "name": "Main", "width": 640, "height": 480,
+      "layers": [
+        { "id": 1, "name": "Solid 1", "kind": "av", "source": 1 },
+        { "id": 2, "name": "Camera 1", "kind": "camera", "autoOrient": true,
+          "anchor": [320, 240, 0], "position": [320, 240, -888.889], "zoom": 888.889 },
+        { "id": 3, "name": "Light 1", "kind": "light", "autoOrient": true,
+          "anchor": [320, 240, 0], "position": [100, 100, -300] },
+        { "id": 4, "name": "", "kind": "av", "source": 1, "threeD": true,
+          "anchor": [10, 20, 20], "position": [200, 100, 50], "rotationY": 30,
+          "orientation": [0, 10, 0] },
+        { "id": 5, "name": "Camera 2", "kind": "camera", "position": [0, 0, -500],
+          "zoom": { "keyframes": [ { "time": 0, "value": 500 }, { "time": 2, "value": 900 } ] } },
+        { "id": 6, "name": "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+          "kind": "av", "source": 1, "threeD": true }
+      ] },
+    { "id": 20, "type": "comp", "name": "Empty of cameras", "width": 400, "height": 300,
+      "pixelAspect": [2, 1],
+      "layers": [ { "id": 1, "name": "Solid", "kind": "av", "source": 1, "threeD": true } ] }
+  ] })";
+
+}  // namespace strata
