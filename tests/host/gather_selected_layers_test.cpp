@@ -338,6 +338,19 @@ TEST_F(GatherTest, TheRecordEndsAsIfTheSearchedRotationWereReplaced) {
     }
 }
 
+// A layer scaled to nothing on one axis or all of them still gives numbers to compute on.
+TEST_F(GatherTest, ALayerScaledToNothingGivesASoundRecord) {
+    const Vector3 scales[] = {{0, 100, 100}, {100, 0, 100}, {0, 0, 100}, {0, 0, 0}};
+    host.selectLayers({3});
+    for (const Vector3& scale : scales) {
+        standin::findLayer(project(), {10, 3})->streams.at(AEGP_LayerStream_SCALE).value = scale;
+        Gathered g = gather();
+        ASSERT_EQ(g.layers.size(), 1u);
+        expectSound(g.layers[0]);
+        EXPECT_EQ(xformRotation(g.layers[0].transform), (Vector3{370, 35, 15}));
+    }
+}
+
 TEST_F(GatherTest, AFailingRaisingCallEndsTheGatheringWithTheHostsCode) {
     host.select({{AEGP_CollectionItemType_LAYER, 2},
                  {AEGP_CollectionItemType_MASK, 2},
