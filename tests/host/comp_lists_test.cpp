@@ -32,8 +32,9 @@ struct Listed {
 
     Names names() const {
         Names out;
-        for (const SelectedLayer& e : entries)
+        for (const SelectedLayer& e : entries) {
             out.push_back(e.name);
+        }
         return out;
     }
 };
@@ -88,8 +89,9 @@ TEST_F(CompListsTest, EntriesAreNumberedByLayerIndexAndFilteredByKind) {
         const Listed l = list(c.filter);
         EXPECT_EQ(l.result, 0);
         EXPECT_EQ(l.names(), c.names);
-        for (const SelectedLayer& e : l.entries)
+        for (const SelectedLayer& e : l.entries) {
             EXPECT_FALSE(e.selected) << e.name;
+        }
     }
     EXPECT_TRUE(host.faults().empty());
 }
@@ -275,8 +277,9 @@ TEST_F(CompListsTest, OtherFailingCallsLetTheListGoOnWithSoundValues) {
         EXPECT_EQ(l.hostError, std::nullopt);
         EXPECT_EQ(l.result, c.result);
         EXPECT_EQ(l.names(), c.names);
-        for (const SelectedLayer& e : l.entries)
+        for (const SelectedLayer& e : l.entries) {
             expectSound(e);
+        }
         if (c.check) c.check(l);
         EXPECT_FALSE(anyCallOnUnknownHandle());
     }

@@ -31,8 +31,9 @@ struct Gathered {
 
     std::vector<AEGP_LayerIDVal> ids() const {
         std::vector<AEGP_LayerIDVal> out;
-        for (const SelectedLayer& l : layers)
+        for (const SelectedLayer& l : layers) {
             out.push_back(l.layerId);
+        }
         return out;
     }
 };
@@ -135,8 +136,9 @@ TEST_F(GatherTest, TakesLayersInSelectionOrderAndSkipsMasksAndEffects) {
     const Gathered g = gather();
     EXPECT_EQ(g.result, 0);
     EXPECT_EQ(g.ids(), (std::vector<AEGP_LayerIDVal>{3, 2}));
-    for (const SelectedLayer& l : g.layers)
+    for (const SelectedLayer& l : g.layers) {
         EXPECT_TRUE(l.selected && l.is3D);
+    }
     host.select({{AEGP_CollectionItemType_MASK, 2}});
     EXPECT_EQ(gather().layers.size(), 0u);
     EXPECT_TRUE(host.faults().empty());
@@ -253,8 +255,9 @@ TEST_F(GatherTest, TheAnchorLandsWhereTheHostPutsIt) {
             suites.layer()->AEGP_GetLayerToWorldXform(l.layer, &time, &world);
             Matrix4 m;
             for (int r = 0; r < 4; ++r) {
-                for (int k = 0; k < 4; ++k)
+                for (int k = 0; k < 4; ++k) {
                     m.m[r][k] = world.mat[r][k];
+                }
             }
             const Vector3 anchorInComp = transformPoint(saved.item(i).anchor, m);
             const Vector3 expected = centeredPointFromHost(anchorInComp, 640, 480, 0.9);
@@ -323,8 +326,9 @@ TEST_F(GatherTest, TheRecordEndsAsIfTheSearchedRotationWereReplaced) {
                 suites.layer()->AEGP_GetLayerToWorldXform(l.layer, &t, &world);
                 Matrix4 hostMatrix;
                 for (int r = 0; r < 4; ++r) {
-                    for (int k = 0; k < 4; ++k)
+                    for (int k = 0; k < 4; ++k) {
                         hostMatrix.m[r][k] = world.mat[r][k];
+                    }
                 }
                 const Matrix4 screen = toCenteredSpace(hostMatrix, 640, 480, 0.9);
                 const Matrix4 m =
@@ -451,10 +455,12 @@ TEST_F(GatherTest, OtherFailingCallsLetTheGatheringGoOnWithSoundValues) {
         EXPECT_EQ(g.result, c.result);
         EXPECT_EQ(g.ids(), c.ids);
         EXPECT_EQ(g.saved.size(), g.layers.size());
-        for (const SelectedLayer& l : g.layers)
+        for (const SelectedLayer& l : g.layers) {
             expectSound(l);
-        for (const SavedTransform& s : g.saved)
+        }
+        for (const SavedTransform& s : g.saved) {
             expectSound(s);
+        }
         if (c.check) c.check(g);
         // A collection the host did not give is never used nor disposed; one it gave is.
         const bool collectionMade =

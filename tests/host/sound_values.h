@@ -17,8 +17,9 @@ inline void expectSound(SelectedLayer record) {
     TransformRecord& t = record.transform;
     const Matrix4 m = xformMatrix(t);
     for (const auto& row : m.m) {
-        for (double x : row)
+        for (double x : row) {
             EXPECT_TRUE(std::isfinite(x)) << record.name;
+        }
     }
     EXPECT_TRUE(isFiniteVector(xformTranslation(t)) && isFiniteVector(xformRotation(t)) &&
                 isFiniteVector(xformScale(t)))

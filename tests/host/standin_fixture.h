@@ -38,8 +38,9 @@ class StandinTest : public ::testing::Test {
 
     std::vector<std::string> faultKinds() const {
         std::vector<std::string> kinds;
-        for (const standin::Fault& fault : host.faults())
+        for (const standin::Fault& fault : host.faults()) {
             kinds.push_back(fault.kind);
+        }
         return kinds;
     }
 

@@ -73,8 +73,9 @@ TEST_F(SuiteHandlerTest, AcquiresByExactNameAndVersionAndReleasesInTableOrder) {
         useAll(suites);  // a second use acquires nothing more
     });
     std::vector<std::string> expected;
-    for (const SuiteRow& row : kReleaseOrder)
+    for (const SuiteRow& row : kReleaseOrder) {
         expected.push_back(described(row));
+    }
     std::vector<std::string> acquired = argumentsOf("AcquireSuite");
     EXPECT_EQ(acquired.size(), expected.size());
     std::sort(acquired.begin(), acquired.end());
