@@ -124,5 +124,27 @@ TEST_F(SuiteHandlerTest, ARefusedSuiteIsASuiteErrorAndWhatWasAcquiredIsReleased)
     EXPECT_TRUE(host.faults().empty());
 }
 
+// A host that reports success but hands over no table, and counts what is given back.
+int emptyReleases = 0;
+SPErr acquireNoTable(const char*, int32_t, const void** suite) {
+    *suite = nullptr;
+    return kSPNoError;
+}
+SPErr countRelease(const char*, int32_t) {
+    ++emptyReleases;
+    return kSPNoError;
+}
+
+TEST(SuiteHandler, ASuiteGivenWithoutATableIsASuiteErrorAndIsGivenBack) {
+    const SPBasicSuite basic{acquireNoTable, countRelease, nullptr};
+    emptyReleases = 0;
+    {
+        SuiteHandler suites(&basic);
+        EXPECT_THROW(suites.utility(), SuiteError);
+        EXPECT_EQ(emptyReleases, 1);
+    }
+    EXPECT_EQ(emptyReleases, 1);  // and not a second time
+}
+
 }  // namespace
 }  // namespace strata
