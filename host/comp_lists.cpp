@@ -22,19 +22,27 @@ LayerKind listedKind(bool typeRead, AEGP_ObjectType type) {
     if (!typeRead) return LayerKind::None;
     switch (type) {
         case AEGP_ObjectType_AV:
-        case AEGP_ObjectType_TEXT: return LayerKind::Visual;
-        case AEGP_ObjectType_LIGHT: return LayerKind::Light;
-        case AEGP_ObjectType_CAMERA: return LayerKind::Camera;
-        default: return LayerKind::None;
+        case AEGP_ObjectType_TEXT:
+            return LayerKind::Visual;
+        case AEGP_ObjectType_LIGHT:
+            return LayerKind::Light;
+        case AEGP_ObjectType_CAMERA:
+            return LayerKind::Camera;
+        default:
+            return LayerKind::None;
     }
 }
 
 bool passes(const ListFilter& filter, LayerKind kind) {
     switch (kind) {
-        case LayerKind::Visual: return filter.includeVisual;
-        case LayerKind::Camera: return filter.includeCameras;
-        case LayerKind::Light: return filter.includeLights;
-        case LayerKind::None: return true;
+        case LayerKind::Visual:
+            return filter.includeVisual;
+        case LayerKind::Camera:
+            return filter.includeCameras;
+        case LayerKind::Light:
+            return filter.includeLights;
+        case LayerKind::None:
+            return true;
     }
     return true;
 }
@@ -60,7 +68,8 @@ bool readListedLayer(SuiteHandler& suites, const ActiveComp& comp, const ListFil
     if (layers->AEGP_GetLayerSourceItem(layer, &source) != A_Err_NONE || source == nullptr) {
         source = comp.item;
     }
-    layers->AEGP_GetLayerID(layer, &record.layerId);
+    AEGP_LayerIDVal id = 0;
+    if (layers->AEGP_GetLayerID(layer, &id) == A_Err_NONE) record.layerId = id;
 
     A_Boolean is3D = 0;
     checkHost(layers->AEGP_IsLayer3D(layer, &is3D), "AEGP_IsLayer3D");
@@ -96,7 +105,7 @@ int listCompLayers(const SPBasicSuite* basicSuite, AEGP_PluginID, GrowArray<Sele
     comp->size.height = static_cast<A_long>(comp->size.height);
 
     A_long count = 0;
-    suites.layer()->AEGP_GetCompNumLayers(comp->comp, &count);
+    if (suites.layer()->AEGP_GetCompNumLayers(comp->comp, &count) != A_Err_NONE) count = 0;
     const ListFilter filter{only3D, includeVisual, includeCameras, includeLights};
     for (A_long i = 0; i < count; ++i) {
         SelectedLayer record;

@@ -14,11 +14,21 @@ namespace {
 // The selection collection, disposed on every path out. Only the normal path's dispose is
 // guarded: while an error unwinds, a second one must not replace it.
 class SelectionCollection {
-public:
+  public:
     SelectionCollection(SuiteHandler& suites, AEGP_PluginID pluginId, AEGP_CompH comp)
         : suite_(suites.collection()) {
-        suites.comp()->AEGP_GetNewCollectionFromCompSelection(pluginId, comp, &handle_);
-        if (handle_ != nullptr) suite_->AEGP_GetCollectionNumItems(handle_, &count_);
+        // What a failed call left in its output was never given: no handle, no items.
+        AEGP_Collection2H handle = nullptr;
+        if (suites.comp()->AEGP_GetNewCollectionFromCompSelection(pluginId, comp, &handle) !=
+            A_Err_NONE) {
+            return;
+        }
+        handle_ = handle;
+        A_u_long count = 0;
+        if (handle_ != nullptr &&
+            suite_->AEGP_GetCollectionNumItems(handle_, &count) == A_Err_NONE) {
+            count_ = count;
+        }
     }
     ~SelectionCollection() {
         if (handle_ != nullptr) suite_->AEGP_DisposeCollection(handle_);
@@ -38,7 +48,7 @@ public:
         checkHost(err, "AEGP_DisposeCollection");
     }
 
-private:
+  private:
     const AEGP_CollectionSuite2* suite_;
     AEGP_Collection2H handle_ = nullptr;
     A_u_long count_ = 0;
@@ -77,7 +87,8 @@ bool readSelectedLayer(SuiteHandler& suites, const ActiveComp& comp, const Gathe
     if (layers->AEGP_GetLayerSourceItem(layer, &source) != A_Err_NONE || source == nullptr) {
         source = comp.item;
     }
-    layers->AEGP_GetLayerID(layer, &record.layerId);
+    AEGP_LayerIDVal id = 0;
+    if (layers->AEGP_GetLayerID(layer, &id) == A_Err_NONE) record.layerId = id;
 
     A_Boolean is3D = 0;
     checkHost(layers->AEGP_IsLayer3D(layer, &is3D), "AEGP_IsLayer3D");

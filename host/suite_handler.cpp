@@ -48,6 +48,10 @@ const void* SuiteHandler::acquire(Slot slot) {
     const SuiteName& s = kSuiteNames[slot];
     const void* suite = nullptr;
     const SPErr err = basicSuite_->AcquireSuite(s.name, s.version, &suite);
+    if (err == kSPNoError && suite == nullptr) {
+        // The host counts the suite as given even though no table came: give it back.
+        basicSuite_->ReleaseSuite(s.name, s.version);
+    }
     if (err != kSPNoError || suite == nullptr) {
         throw SuiteError(std::string(s.name) + " " + std::to_string(s.version));
     }

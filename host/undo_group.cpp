@@ -4,11 +4,11 @@ namespace strata {
 
 // The suite is acquired before the group opens, so closing it cannot fail to find the suite.
 UndoGroup::UndoGroup(SuiteHandler& suites, const char* undoName) : utility_(suites.utility()) {
-    utility_->AEGP_StartUndoGroup(undoName);
+    opened_ = utility_->AEGP_StartUndoGroup(undoName) == A_Err_NONE;
 }
 
 UndoGroup::~UndoGroup() {
-    utility_->AEGP_EndUndoGroup();
+    if (opened_) utility_->AEGP_EndUndoGroup();
 }
 
 }  // namespace strata

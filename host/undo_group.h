@@ -8,15 +8,17 @@ namespace strata {
 
 class UndoGroup {
   public:
-    // Opens the group; the host's result is not examined.
+    // Opens the group. A group the host refused to open is not closed later: closing it would
+    // end a group the plug-in never owned.
     UndoGroup(SuiteHandler& suites, const char* undoName);
-    // Closes it.
+    // Closes it when it was opened.
     ~UndoGroup();
     UndoGroup(const UndoGroup&) = delete;
     UndoGroup& operator=(const UndoGroup&) = delete;
 
   private:
     const AEGP_UtilitySuite7* utility_;
+    bool opened_ = false;
 };
 
 }  // namespace strata

@@ -13,10 +13,18 @@ std::string describeNumber(double number) {
     return {text.data(), end};
 }
 
+// The texts below are appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on
+// a literal + std::string chain.
 std::string describeValue(const Vector3& value, int dimension) {
     if (dimension == 1) return describeNumber(value.x);
-    return "(" + describeNumber(value.x) + ", " + describeNumber(value.y) + ", " +
-           describeNumber(value.z) + ")";
+    std::string text = "(";
+    text += describeNumber(value.x);
+    text += ", ";
+    text += describeNumber(value.y);
+    text += ", ";
+    text += describeNumber(value.z);
+    text += ')';
+    return text;
 }
 
 std::string describeTime(const A_Time* time) {
@@ -25,7 +33,11 @@ std::string describeTime(const A_Time* time) {
 }
 
 std::string describeText(const char* text) {
-    return text == nullptr ? "null" : "\"" + std::string(text) + "\"";
+    if (text == nullptr) return "null";
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string describeStreamNumber(AEGP_LayerStream number) {
