@@ -31,8 +31,9 @@ GrowArray<SelectedLayer> cameraList(0, 10);
 
 constexpr ADMInt32 kFieldTextLimit = 255;
 
-ADMItemRef addLabel(SuiteHandler& suites, const Bounds& bounds, const char* text) {
-    ADMItemRef item = addItem(paletteDialog, kItemId, kADMTextStaticType, bounds);
+ADMItemRef addLabel(SuiteHandler& suites, const Bounds& bounds, const char* text,
+                    ADMInt32 itemId = kItemId) {
+    ADMItemRef item = addItem(paletteDialog, itemId, kADMTextStaticType, bounds);
     suites.admItem()->SetText(item, text);
     return item;
 }
@@ -50,7 +51,8 @@ void addControls(SuiteHandler& suites) {
     items->SetPrecision(controls.zOffsetField, 0);
     items->SetSmallIncrement(controls.zOffsetField, 10.0F);
     items->SetLargeIncrement(controls.zOffsetField, 100.0F);
-    ADMItemRef toggle = addLabel(suites, {114, 33, 134, 53}, "+/-");
+    // Sign toggle 0: signToggleNotify finds the field it negates by the toggle's identifier.
+    ADMItemRef toggle = addLabel(suites, {114, 33, 134, 53}, "+/-", kSignToggleBaseId + 0);
     items->SetNotifyProc(toggle, signToggleNotify);
     pairSignToggle(0, controls.zOffsetField);
 
