@@ -36,7 +36,7 @@ long exponentOf(std::string_view text) {
 // the one and 0 for the other; which it is follows from where the first non-zero digit stands
 // and from the exponent (digits count 4 binary places in a hexadecimal number).
 bool overflows(std::string_view number, bool hex) {
-    long wholeDigits = 0;  // significant digits before the point
+    long wholeDigits = 0;   // significant digits before the point
     long leadingZeros = 0;  // zeros after the point before the first non-zero digit
     bool point = false;
     bool significant = false;
@@ -63,7 +63,9 @@ bool overflows(std::string_view number, bool hex) {
 
 double numberFromFieldText(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isCSpace(text[i])) ++i;
+    while (i < text.size() && isCSpace(text[i])) {
+        ++i;
+    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     std::string_view rest = text.substr(i);
@@ -72,7 +74,8 @@ double numberFromFieldText(std::string_view text) {
     const bool hex = startsHex(rest);
     const std::string_view digits = hex ? rest.substr(2) : rest;
     const auto format = hex ? std::chars_format::hex : std::chars_format::general;
-    const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), value, format);
+    const auto [end, err] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, format);
     if (err == std::errc::result_out_of_range) {
         value = overflows(std::string_view(digits.data(), end - digits.data()), hex)
                     ? std::numeric_limits<double>::infinity()

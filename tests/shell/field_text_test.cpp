@@ -16,13 +16,14 @@ TEST(FieldText, ReadsTheLongestLeadingNumberAsAtofDoes) {
         double value;
     };
     const Case cases[] = {
-        {"250", 250.0},       {"-250", -250.0},   {"  +12.5", 12.5},  {"\t\n7", 7.0},
-        {"12abc", 12.0},      {"1e3", 1000.0},    {"1e", 1.0},        {".5", 0.5},
-        {"5.", 5.0},          {"0x10", 16.0},     {"0x", 0.0},        {"-0x1p4", -16.0},
-        {"abc", 0.0},         {"", 0.0},          {"-", 0.0},         {"- 5", 0.0},
-        {"1,5", 1.0},         {"1e-400", 0.0},
+        {"250", 250.0},  {"-250", -250.0},  {"  +12.5", 12.5}, {"\t\n7", 7.0}, {"12abc", 12.0},
+        {"1e3", 1000.0}, {"1e", 1.0},       {".5", 0.5},       {"5.", 5.0},    {"0x10", 16.0},
+        {"0x", 0.0},     {"-0x1p4", -16.0}, {"abc", 0.0},      {"", 0.0},      {"-", 0.0},
+        {"- 5", 0.0},    {"1,5", 1.0},      {"1e-400", 0.0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(numberFromFieldText(c.text), c.value) << c.text;
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(numberFromFieldText(c.text), c.value) << c.text;
+    }
 }
 
 TEST(FieldText, OverflowAndSpecialWordsGiveNonFiniteValues) {

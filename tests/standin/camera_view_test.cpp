@@ -43,7 +43,7 @@ struct CameraViewTest : testing::Test {
 
 TEST_F(CameraViewTest, OffsetsShrinkWithDistanceByZoomOverDepth) {
     expectSeenAt(front, {320, 240, 0}, 320, 240);
-    expectSeenAt(front, {420, 190, 0}, 420, 190);    // at the zoom distance: as laid out
+    expectSeenAt(front, {420, 190, 0}, 420, 190);     // at the zoom distance: as laid out
     expectSeenAt(front, {420, 190, 1000}, 370, 215);  // twice as far: half the offset
     expectSeenAt(front, {420, 190, -500}, 520, 140);  // half as far: twice the offset
 }
@@ -61,7 +61,8 @@ TEST_F(CameraViewTest, PointsOnOrBehindTheCamerasPlaneAreNotSeen) {
 }
 
 TEST_F(CameraViewTest, LayerCornersAreTheSourceRectangleInCompositionSpace) {
-    const std::array<Vector3, 4> corners = layerCorners(project, comp, *findLayer(project, {10, 2}));
+    const std::array<Vector3, 4> corners =
+        layerCorners(project, comp, *findLayer(project, {10, 2}));
     const Vector3 expected[] = {{270, 215, 0}, {370, 215, 0}, {370, 265, 0}, {270, 265, 0}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(corners[i].x, expected[i].x, kTolerance) << i;

@@ -58,8 +58,8 @@ void addControls(SuiteHandler& suites) {
 
     addLabel(suites, {5, 57, 85, 73}, "Distribution Style:");
     controls.stylePopup = addItem(paletteDialog, kItemId, kADMPopupListType, {88, 55, 268, 75});
-    fillPopup(controls.stylePopup, std::vector<std::string>(std::begin(kDepthStyleNames),
-                                                            std::end(kDepthStyleNames)));
+    fillPopup(controls.stylePopup,
+              std::vector<std::string>(std::begin(kDepthStyleNames), std::end(kDepthStyleNames)));
     selectPopupText(controls.stylePopup, kDepthStyleNames[0]);
 
     controls.preserveCheckBox =
