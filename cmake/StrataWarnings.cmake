@@ -2,4 +2,9 @@
 function(strata_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
                          $<$<BOOL:${STRATA_WERROR}>:-Werror>)
+  # GCC 12 optimising libstdc++'s string concatenation ("text" + std::string) reports overlaps
+  # that cannot happen (-Wrestrict, fixed in GCC 13); release builds would fail on it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+  endif()
 endfunction()

@@ -6,6 +6,8 @@
 
 #include "depth_host.h"
 #include "standin/project/camera_view.h"
+#include "standin/project/host_time.h"
+#include "standin/suites/call_arguments.h"
 
 namespace strata {
 namespace {
@@ -130,6 +132,24 @@ TEST_F(ApplyDepthTest, PulledToTheCameraAndBeyondTheScaleGoesToZeroAndTurnsOver)
         expectNear(position(2), {320, 240, offset}, "position");
         expectNear(scale(2), {expected, expected, 100}, "scale");
     }
+}
+
+TEST_F(ApplyDepthTest, PositionAndScaleAreReadAtTheLayersCurrentTimeAndWrittenBack) {
+    load(depthScene({{}, {}}));
+    host.setTime(1.5);
+    distribute(kCameraName, 100, "No Distribution", true);
+    const A_Time now = standin::hostTime(1.5);
+    const std::string when =
+        ", time mode 1, " + standin::describeTime(&now) + ", after expressions";
+    const std::vector<standin::CallRecord> reads = host.calls().callsOf("AEGP_GetNewStreamValue");
+    ASSERT_EQ(reads.size(), 4U);
+    for (const standin::CallRecord& read : reads) {
+        const std::string& a = read.arguments;
+        EXPECT_EQ(a.substr(a.size() - std::min(a.size(), when.size())), when) << a;
+    }
+    EXPECT_EQ(host.calls().callsOf("AEGP_SetStreamValue").size(), 4U);
+    EXPECT_EQ(host.calls().callsOf("AEGP_DisposeStream").size(),
+              host.calls().callsOf("AEGP_GetNewLayerStream").size());
 }
 
 }  // namespace
