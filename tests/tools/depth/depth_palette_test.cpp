@@ -134,6 +134,30 @@ TEST_F(DepthPaletteTest, ApplyMovesTheSelectedLayersAsOneUndoStep) {
     EXPECT_EQ(host.history().undoSteps()[0].name, "StrataDepth");
 }
 
+TEST_F(DepthPaletteTest, ApplyPushesAwayFromTheCameraChosenInThePopup) {
+    // A second camera, layer 3, stands to the left; the card at the centre recedes from it
+    // to the right, where from the first camera it would recede straight back.
+    standin::Json scene = depthScene(std::vector<Card>(1));
+    scene["items"].back()["layers"].push_back({{"id", 3},
+                                               {"name", "Camera 2"},
+                                               {"kind", "camera"},
+                                               {"autoOrient", true},
+                                               {"anchor", {320, 240, 0}},
+                                               {"position", {0, 240, -1000}},
+                                               {"zoom", 1000}});
+    load(scene);
+    startAndShowPalette();
+    idle();
+    EXPECT_EQ(entryTexts(2), (std::vector<std::string>{"1. Camera 1", "3. Camera 2"}));
+    choose(2, "3. Camera 2");
+    choose(7, "No Distribution");
+    click(9);
+    const Vector3 away = vecSub(position(2), {0, 240, -1000});
+    const Vector3 before{320, 0, 1000};  // the card from the second camera
+    EXPECT_NEAR(vecLength(away), vecLength(before) + 250, 1e-4);
+    EXPECT_NEAR(vecLength(vecCross(away, before)) / vecLength(before), 0.0, 1e-4);
+}
+
 TEST_F(DepthPaletteTest, PlusMinusNegatesTheZOffsetAndMakesItTheActiveItem) {
     load(depthScene({{}, {}}));
     startAndShowPalette();
