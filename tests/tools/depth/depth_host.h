@@ -43,6 +43,7 @@ struct Card {
     Vector3 scale{100, 100, 100};
     Vector3 orientation{0, 0, 0};
     bool keyframedPosition = false;  // Position animated: two keyframes holding the position
+    bool keyframedScale = false;     // the same for Scale
 };
 
 // Where a camera stands, what it looks at, and its zoom; by default 1000 pixels before the
@@ -83,19 +84,20 @@ inline standin::Json depthScene(const std::vector<Card>& cards,
                          {"width", c.width},
                          {"height", c.height},
                          {"pixelAspect", 1}});
-        const Json position = {c.position.x, c.position.y, c.position.z};
-        Json layer = {{"id", id},
-                      {"name", ""},
-                      {"kind", "av"},
-                      {"source", 100 + id},
-                      {"threeD", true},
-                      {"scale", {c.scale.x, c.scale.y, c.scale.z}},
-                      {"orientation", {c.orientation.x, c.orientation.y, c.orientation.z}}};
+        // A held value as two keyframes, or the constant.
+        const auto animated = [](const Json& value, bool keyframed) {
+            return keyframed
+                       ? Json{{"keyframes",
+                               {{{"time", 0}, {"value", value}}, {{"time", 10}, {"value", value}}}}}
+                       : value;
+        };
+        Json layer = {
+            {"id", id},       {"name", ""},
+            {"kind", "av"},   {"source", 100 + id},
+            {"threeD", true}, {"orientation", {c.orientation.x, c.orientation.y, c.orientation.z}}};
         layer["position"] =
-            c.keyframedPosition
-                ? Json{{"keyframes",
-                        {{{"time", 0}, {"value", position}}, {{"time", 10}, {"value", position}}}}}
-                : position;
+            animated({c.position.x, c.position.y, c.position.z}, c.keyframedPosition);
+        layer["scale"] = animated({c.scale.x, c.scale.y, c.scale.z}, c.keyframedScale);
         layers.push_back(layer);
         selection.push_back({{"layer", id}});
     }

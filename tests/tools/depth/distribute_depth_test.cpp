@@ -256,6 +256,28 @@ TEST_F(DistributeDepthTest, AKeyframedPositionIsRefusedAndReportedWhileTheOthers
     EXPECT_NE(shown[0].find("keyframes"), std::string::npos) << shown[0];
 }
 
+TEST_F(DistributeDepthTest, ALayerWhoseScaleIsRefusedIsLeftWholeAndOneUndoStillRestoresAll) {
+    // The Position is written first; when the Scale is then refused the layer goes back to
+    // where it was rather than stay moved but not rescaled.
+    Card animated;
+    animated.keyframedScale = true;
+    load(depthScene({{}, animated}));
+    const standin::Project before = host.project();
+    distribute(kCameraName, 100, "No Distribution", true);
+    EXPECT_EQ(layer(3), *standin::findLayer(before, {kCompId, 3}));
+    EXPECT_EQ(position(2).z, 100);
+    ASSERT_EQ(alerts().size(), 1U);
+    EXPECT_NE(alerts()[0].find("1 layer was not changed"), std::string::npos) << alerts()[0];
+    EXPECT_TRUE(host.undo());
+    EXPECT_EQ(host.project(), before);
+
+    // Without rescaling, the Scale is not written and the layer moves.
+    load(depthScene({{}, animated}));
+    distribute(kCameraName, 100, "No Distribution", false);
+    EXPECT_EQ(position(3).z, 100);
+    EXPECT_EQ(alerts().size(), 1U);
+}
+
 TEST_F(DistributeDepthTest, AValueThatCouldNotBeReadIsNotWrittenBack) {
     load(depthScene({{}, {}}));
     host.injection().failCall("AEGP_GetNewStreamValue", 1, A_Err_GENERIC);
