@@ -157,6 +157,7 @@ RealArray depthOffsets(const GrowArray<SelectedLayer>& layers, double zOffset,
         depths.item(i) = r.zmax;
         order.item(i) = i;
     }
+    if (n < 1) return depths;  // style 5 would place a last layer that is not there
     switch (styleIndex(styleName)) {
         case 0:
             evenSpread(depths, order, r);
