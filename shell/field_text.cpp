@@ -15,12 +15,48 @@ bool startsHex(std::string_view s) {
     return s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
 }
 
-// A number out of range overflows to infinity unless its exponent is negative (an underflow
-// to zero), as atof has it. The exponent follows 'p' in a hexadecimal number, where 'e' is a
-// digit, and 'e' in a decimal one.
+bool isDigitOf(char c, bool hex) {
+    const bool decimal = c >= '0' && c <= '9';
+    return decimal || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+}
+
+// The exponent after 'e' or 'p', held within a bound far beyond any double's range.
+long exponentOf(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value < 100000) value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+// Whether a number out of range is too large rather than too small. atof gives infinity for
+// the one and 0 for the other; which it is follows from where the first non-zero digit stands
+// and from the exponent (digits count 4 binary places in a hexadecimal number).
 bool overflows(std::string_view number, bool hex) {
-    const std::size_t e = number.find_first_of(hex ? "pP" : "eE");
-    return e == std::string_view::npos || e + 1 >= number.size() || number[e + 1] != '-';
+    long wholeDigits = 0;   // significant digits before the point
+    long leadingZeros = 0;  // zeros after the point before the first non-zero digit
+    bool point = false;
+    bool significant = false;
+    std::size_t i = 0;
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (!isDigitOf(c, hex)) {
+            break;
+        } else if (c != '0' || significant) {
+            significant = true;
+            if (!point) ++wholeDigits;
+        } else if (point) {
+            ++leadingZeros;
+        }
+    }
+    const long magnitude = wholeDigits > 0 ? wholeDigits : -leadingZeros;
+    const long exponent = i + 1 < number.size() ? exponentOf(number.substr(i + 1)) : 0;
+    return (hex ? magnitude * 4 : magnitude) + exponent > 0;
 }
 
 // The number at the start of text, which holds no sign of its own.
@@ -45,8 +81,9 @@ double unsignedNumber(std::string_view text) {
 
 double numberFromFieldText(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && isCSpace(text[i]))
+    while (i < text.size() && isCSpace(text[i])) {
         ++i;
+    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     const double value = unsignedNumber(text.substr(i));

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace strata {
 namespace {
@@ -42,8 +43,9 @@ TEST(FieldText, ReadsTheLongestLeadingNumberAsAtofDoes) {
         {"0x1e", 30.0},
         {"0x1ep-2000", 0.0},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(numberFromFieldText(c.text), c.value) << c.text;
+    }
 }
 
 TEST(FieldText, OverflowAndSpecialWordsGiveNonFiniteValues) {
@@ -51,6 +53,18 @@ TEST(FieldText, OverflowAndSpecialWordsGiveNonFiniteValues) {
     EXPECT_EQ(numberFromFieldText("-1e999"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(numberFromFieldText("inf"), std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(numberFromFieldText("nan")));
+}
+
+TEST(FieldText, TooSmallNumbersGiveZeroAndTooLargeOnesInfinityHoweverWritten) {
+    const std::string zeros(400, '0');
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(numberFromFieldText("0." + zeros + "1"), 0.0);
+    EXPECT_EQ(numberFromFieldText("-0." + zeros + "1"), 0.0);
+    EXPECT_EQ(numberFromFieldText("1" + zeros), inf);
+    EXPECT_EQ(numberFromFieldText("1" + zeros + "e-1"), inf);
+    EXPECT_EQ(numberFromFieldText("0." + zeros + "1e-10"), 0.0);
+    EXPECT_EQ(numberFromFieldText("0x1p99999"), inf);
+    EXPECT_EQ(numberFromFieldText("0x0.0001p-99999"), 0.0);
 }
 
 TEST(FieldText, IgnoresTheProcessLocale) {

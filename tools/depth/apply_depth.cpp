@@ -50,8 +50,8 @@ DepthOutcome applyDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
     const StreamHandle scale(suites, pluginId, layerRecord.layer, AEGP_LayerStream_SCALE);
     const A_Time time = layerCurrentTime(suites, layerRecord.layer);
 
-    AEGP_StreamValue oldPosition;
-    AEGP_StreamValue oldScale;
+    AEGP_StreamValue oldPosition{};
+    AEGP_StreamValue oldScale{};  // stays empty without preserveScreenSize
     if (!position.read(time, oldPosition)) return DepthOutcome::NotRead;
     if (preserveScreenSize && !scale.read(time, oldScale)) return DepthOutcome::NotRead;
 

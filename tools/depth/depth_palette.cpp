@@ -50,14 +50,12 @@ void addControls(SuiteHandler& suites) {
     items->SetPrecision(controls.zOffsetField, 0);
     items->SetSmallIncrement(controls.zOffsetField, 10.0F);
     items->SetLargeIncrement(controls.zOffsetField, 100.0F);
-    ADMItemRef toggle = addLabel(suites, {114, 33, 134, 53}, "+/-");
-    items->SetNotifyProc(toggle, signToggleNotify);
-    pairSignToggle(0, controls.zOffsetField);
+    addSignToggle(paletteDialog, 0, {114, 33, 134, 53}, controls.zOffsetField);
 
     addLabel(suites, {5, 57, 85, 73}, "Distribution Style:");
     controls.stylePopup = addItem(paletteDialog, kItemId, kADMPopupListType, {88, 55, 268, 75});
-    fillPopup(controls.stylePopup, std::vector<std::string>(std::begin(kDepthStyleNames),
-                                                            std::end(kDepthStyleNames)));
+    fillPopup(controls.stylePopup,
+              std::vector<std::string>(std::begin(kDepthStyleNames), std::end(kDepthStyleNames)));
     selectPopupText(controls.stylePopup, kDepthStyleNames[0]);
 
     controls.preserveCheckBox =

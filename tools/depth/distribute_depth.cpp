@@ -37,18 +37,24 @@ double randomInRange(Range r) {
 void randomSpreadSorted(RealArray& depths, const IndexArray& order, Range r) {
     const int n = depths.count();
     RealArray values(0, 10);
-    for (int i = 0; i < n; ++i) values.append(randomInRange(r));
+    for (int i = 0; i < n; ++i) {
+        values.append(randomInRange(r));
+    }
     for (int j = 0; j < n - 1; ++j) {  // exchange sort: equal values stay put
         for (int k = j + 1; k < n; ++k) {
             if (values.item(j) > values.item(k)) std::swap(values.item(j), values.item(k));
         }
     }
-    for (int i = 0; i < n; ++i) depths.item(order.item(i)) = values.item(i);
+    for (int i = 0; i < n; ++i) {
+        depths.item(order.item(i)) = values.item(i);
+    }
 }
 
 void randomSpread(RealArray& depths, IndexArray& order, Range r) {
     shuffleIndices(order);
-    for (int i = 0; i < depths.count(); ++i) depths.item(order.item(i)) = randomInRange(r);
+    for (int i = 0; i < depths.count(); ++i) {
+        depths.item(order.item(i)) = randomInRange(r);
+    }
 }
 
 double scaledArea(const SelectedLayer& layer) {
@@ -93,7 +99,9 @@ void foreMidBackground(RealArray& depths, const RealArray& areas, Range r) {
 
 RealArray areasOf(const GrowArray<SelectedLayer>& layers) {
     RealArray areas(0, 10);
-    for (const SelectedLayer& layer : layers) areas.append(scaledArea(layer));
+    for (const SelectedLayer& layer : layers) {
+        areas.append(scaledArea(layer));
+    }
     return areas;
 }
 
@@ -114,7 +122,9 @@ struct Unchanged {
     int total() const { return refused + notFinite + notRead; }
 };
 
-std::string layersText(int n) { return std::to_string(n) + (n == 1 ? " layer" : " layers"); }
+std::string layersText(int n) {
+    return std::to_string(n) + (n == 1 ? " layer" : " layers");
+}
 
 std::string unchangedMessage(const Unchanged& u) {
     std::string text = "Strata Depth: " + layersText(u.total()) +
@@ -147,21 +157,33 @@ RealArray depthOffsets(const GrowArray<SelectedLayer>& layers, double zOffset,
         depths.item(i) = r.zmax;
         order.item(i) = i;
     }
+    if (n < 1) return depths;  // style 5 would place a last layer that is not there
     switch (styleIndex(styleName)) {
-        case 0: evenSpread(depths, order, r); break;
+        case 0:
+            evenSpread(depths, order, r);
+            break;
         case 1:
             shuffleIndices(order);
             evenSpread(depths, order, r);
             break;
-        case 2: randomSpreadSorted(depths, order, r); break;
-        case 3: randomSpread(depths, order, r); break;
+        case 2:
+            randomSpreadSorted(depths, order, r);
+            break;
+        case 3:
+            randomSpread(depths, order, r);
+            break;
         case 4:
             randomSpread(depths, order, r);
             depths.item(n - 1) = r.zmax;
             break;
-        case 5: foregroundBackground(depths, areasOf(layers), r); break;
-        case 6: foreMidBackground(depths, areasOf(layers), r); break;
-        default: break;  // "No Distribution": every layer at zmax
+        case 5:
+            foregroundBackground(depths, areasOf(layers), r);
+            break;
+        case 6:
+            foreMidBackground(depths, areasOf(layers), r);
+            break;
+        default:
+            break;  // "No Distribution": every layer at zmax
     }
     return depths;
 }
@@ -187,10 +209,17 @@ void distributeDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
         for (int i = 0; i < layers.count(); ++i) {
             switch (applyDepth(basicSuite, pluginId, camera, layers.item(i), compPixelAspect,
                                depths.item(i), preserveScreenSize)) {
-                case DepthOutcome::Changed: break;
-                case DepthOutcome::Refused: ++unchanged.refused; break;
-                case DepthOutcome::NotFinite: ++unchanged.notFinite; break;
-                case DepthOutcome::NotRead: ++unchanged.notRead; break;
+                case DepthOutcome::Changed:
+                    break;
+                case DepthOutcome::Refused:
+                    ++unchanged.refused;
+                    break;
+                case DepthOutcome::NotFinite:
+                    ++unchanged.notFinite;
+                    break;
+                case DepthOutcome::NotRead:
+                    ++unchanged.notRead;
+                    break;
             }
         }
     }

@@ -13,10 +13,14 @@ inline constexpr const char* kDepthUndoName = "StrataDepth";
 
 // The styles, in the order their names are compared.
 inline constexpr const char* kDepthStyleNames[] = {
-    "Even Spread - Selection Order",   "Even Spread - Random Order",
-    "Random Spread - Selection Order", "Random Spread - Random Order",
-    "Random Spread - Bottom At Back",  "Foreground Background",
-    "Fore-Mid-Background",             "No Distribution",
+    "Even Spread - Selection Order",
+    "Even Spread - Random Order",
+    "Random Spread - Selection Order",
+    "Random Spread - Random Order",
+    "Random Spread - Bottom At Back",
+    "Foreground Background",
+    "Fore-Mid-Background",
+    "No Distribution",
 };
 
 // One depth offset per layer, between 0 and zOffset, by the named style; a name that matches
