@@ -58,11 +58,24 @@ StreamHandle::~StreamHandle() {
     if (handle_ != nullptr) suite_->AEGP_DisposeStream(handle_);
 }
 
-bool StreamHandle::read(const A_Time& time, AEGP_StreamValue& value) const {
+namespace {
+
+bool readRecord(const AEGP_StreamSuite7* suite, AEGP_PluginID pluginId, AEGP_StreamRefH handle,
+                const A_Time& time, bool beforeExpressions, AEGP_StreamValue& value) {
     value = AEGP_StreamValue{};
-    if (handle_ == nullptr) return false;
-    return suite_->AEGP_GetNewStreamValue(pluginId_, handle_, AEGP_LTimeMode_CompTime, &time, false,
-                                          &value) == A_Err_NONE;
+    if (handle == nullptr) return false;
+    return suite->AEGP_GetNewStreamValue(pluginId, handle, AEGP_LTimeMode_CompTime, &time,
+                                         beforeExpressions, &value) == A_Err_NONE;
+}
+
+}  // namespace
+
+bool StreamHandle::read(const A_Time& time, AEGP_StreamValue& value) const {
+    return readRecord(suite_, pluginId_, handle_, time, false, value);
+}
+
+bool StreamHandle::readBeforeExpressions(const A_Time& time, AEGP_StreamValue& value) const {
+    return readRecord(suite_, pluginId_, handle_, time, true, value);
 }
 
 A_Err StreamHandle::write(AEGP_StreamValue& value) const {

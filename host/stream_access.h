@@ -33,9 +33,12 @@ class StreamHandle {
     bool valid() const { return handle_ != nullptr; }
     AEGP_LayerStream stream() const { return stream_; }
 
-    // The value record at a time; false when there is no handle or the host refused the read,
-    // and then there is nothing to write back.
+    // The value record at a time, after expressions; false when there is no handle or the host
+    // refused the read, and then there is nothing to write back.
     bool read(const A_Time& time, AEGP_StreamValue& value) const;
+    // The same before expressions: the value a write replaces. A tool that computes from what
+    // the user sees writes its change on top of this, so an expression is not added twice.
+    bool readBeforeExpressions(const A_Time& time, AEGP_StreamValue& value) const;
     // Hands the changed record back. A record holding a non-finite number is refused here with
     // A_Err_PARAMETER and never reaches the host; otherwise the host's result.
     A_Err write(AEGP_StreamValue& value) const;

@@ -33,6 +33,14 @@ DepthMove depthMove(const SelectedLayer* camera, const SelectedLayer& layer, dou
     return {vecScale(depthOffset, u), ratio};
 }
 
+// The record with the change from `from` to `to` added to its value.
+AEGP_StreamValue withChange(AEGP_StreamValue record, const AEGP_ThreeDVal& from,
+                            const AEGP_ThreeDVal& to) {
+    AEGP_ThreeDVal& v = record.val.three_d;
+    v = {v.x + (to.x - from.x), v.y + (to.y - from.y), v.z + (to.z - from.z)};
+    return record;
+}
+
 bool finite(const AEGP_ThreeDVal& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -50,18 +58,28 @@ DepthOutcome applyDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
     const StreamHandle scale(suites, pluginId, layerRecord.layer, AEGP_LayerStream_SCALE);
     const A_Time time = layerCurrentTime(suites, layerRecord.layer);
 
+    // What the user sees (after expressions) is moved and scaled; the same change goes onto the
+    // value before expressions, which is what a write replaces.
+    AEGP_StreamValue shownPosition{};
     AEGP_StreamValue oldPosition{};
-    AEGP_StreamValue oldScale{};  // stays empty without preserveScreenSize
-    if (!position.read(time, oldPosition)) return DepthOutcome::NotRead;
-    if (preserveScreenSize && !scale.read(time, oldScale)) return DepthOutcome::NotRead;
+    AEGP_StreamValue shownScale{};
+    AEGP_StreamValue oldScale{};  // both stay empty without preserveScreenSize
+    if (!position.read(time, shownPosition) || !position.readBeforeExpressions(time, oldPosition)) {
+        return DepthOutcome::NotRead;
+    }
+    if (preserveScreenSize &&
+        (!scale.read(time, shownScale) || !scale.readBeforeExpressions(time, oldScale))) {
+        return DepthOutcome::NotRead;
+    }
 
-    AEGP_StreamValue newPosition = oldPosition;
-    AEGP_ThreeDVal& p = newPosition.val.three_d;
-    p = {p.x + move.shift.x * invAspect, p.y - move.shift.y, p.z - move.shift.z};
-    AEGP_StreamValue newScale = oldScale;
-    newScale.val.three_d.x *= move.ratio;
-    newScale.val.three_d.y *= move.ratio;
-    if (!finite(p) || (preserveScreenSize && !finite(newScale.val.three_d))) {
+    const AEGP_ThreeDVal& shown = shownPosition.val.three_d;
+    const AEGP_ThreeDVal moved = {shown.x + move.shift.x * invAspect, shown.y - move.shift.y,
+                                  shown.z - move.shift.z};
+    AEGP_StreamValue newPosition = withChange(oldPosition, shown, moved);
+    const AEGP_ThreeDVal& size = shownScale.val.three_d;
+    AEGP_StreamValue newScale =
+        withChange(oldScale, size, {size.x * move.ratio, size.y * move.ratio, size.z});
+    if (!finite(newPosition.val.three_d) || (preserveScreenSize && !finite(newScale.val.three_d))) {
         return DepthOutcome::NotFinite;
     }
 

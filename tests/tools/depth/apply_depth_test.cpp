@@ -139,14 +139,17 @@ TEST_F(ApplyDepthTest, PositionAndScaleAreReadAtTheLayersCurrentTimeAndWrittenBa
     host.setTime(1.5);
     distribute(kCameraName, 100, "No Distribution", true);
     const A_Time now = standin::hostTime(1.5);
-    const std::string when =
-        ", time mode 1, " + standin::describeTime(&now) + ", after expressions";
+    const std::string when = ", time mode 1, " + standin::describeTime(&now) + ", ";
     const std::vector<standin::CallRecord> reads = host.calls().callsOf("AEGP_GetNewStreamValue");
-    ASSERT_EQ(reads.size(), 4U);
+    // Each of the two layers: Position and Scale, as shown and as the value a write replaces.
+    ASSERT_EQ(reads.size(), 8U);
+    int shown = 0;
     for (const standin::CallRecord& read : reads) {
         const std::string& a = read.arguments;
-        EXPECT_EQ(a.substr(a.size() - std::min(a.size(), when.size())), when) << a;
+        EXPECT_NE(a.find(when), std::string::npos) << a;
+        if (a.ends_with("after expressions")) ++shown;
     }
+    EXPECT_EQ(shown, 4);
     EXPECT_EQ(host.calls().callsOf("AEGP_SetStreamValue").size(), 4U);
     EXPECT_EQ(host.calls().callsOf("AEGP_DisposeStream").size(),
               host.calls().callsOf("AEGP_GetNewLayerStream").size());
