@@ -39,19 +39,14 @@ std::string streamText(const standin::Stream& stream, int dimension) {
     return number(stream.value.x) + ", " + number(stream.value.y) + ", " + number(stream.value.z);
 }
 
-std::string shownName(const standin::Project& project, const standin::Layer& layer) {
-    if (!layer.name.empty() || !layer.source) return layer.name;
-    const standin::Item* source = standin::findItem(project, *layer.source);
-    return source != nullptr ? source->name : std::string();
-}
-
 void addLayerRows(const standin::Project& project, const standin::Layer& before,
                   const standin::Layer& after, std::vector<Row>& rows) {
     for (const standin::StreamInfo& info : standin::streamCatalogue()) {
         const standin::Stream* a = standin::findStream(before, info.number);
         const standin::Stream* b = standin::findStream(after, info.number);
         if (a == nullptr || b == nullptr || *a == *b) continue;
-        rows.push_back({shownName(project, after), standin::streamName(after.kind, info.number),
+        rows.push_back({standin::shownLayerName(project, after),
+                        standin::streamName(after.kind, info.number),
                         streamText(*a, info.dimension), streamText(*b, info.dimension)});
     }
 }

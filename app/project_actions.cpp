@@ -12,17 +12,7 @@ namespace {
 
 using standin::ActionError;
 
-std::string describe(const NameOrId& name) {
-    if (const auto* id = std::get_if<long long>(&name)) return std::to_string(*id);
-    return "\"" + std::get<std::string>(name) + "\"";
-}
-
 // The name the user sees for the layer.
-std::string shownName(const standin::Project& project, const standin::Layer& layer) {
-    if (!layer.name.empty() || !layer.source) return layer.name;
-    const standin::Item* source = standin::findItem(project, *layer.source);
-    return source != nullptr ? source->name : std::string();
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ standin::Layer& findNamedLayer(standin::Project& project, standin::Item& comp,
     const std::string& name = std::get<std::string>(layer);
     standin::Layer* found = nullptr;
     for (standin::Layer& candidate : layers) {
-        if (shownName(project, candidate) != name) continue;
+        if (standin::shownLayerName(project, candidate) != name) continue;
         if (found != nullptr) {
             throw ActionError("the composition \"" + comp.name + "\" has more than one layer " +
                               "named \"" + name + "\": name it by its id");
@@ -105,8 +95,8 @@ void deleteLayer(standin::Project& project, const NameOrId& layer) {
     std::vector<standin::Layer>& layers = comp.comp->layers;
     for (const standin::Layer& other : layers) {
         if (other.parent == id) {
-            throw ActionError("cannot delete layer " + describe(layer) + ": it is the parent of " +
-                              "layer " + std::to_string(other.id));
+            throw ActionError("cannot delete layer " + describeName(layer) +
+                              ": it is the parent of " + "layer " + std::to_string(other.id));
         }
     }
     std::erase_if(layers, [&](const standin::Layer& l) { return l.id == id; });
@@ -122,8 +112,8 @@ void setStream(standin::Project& project, const SetStreamStep& step,
         if (step.stream != info.key) continue;
         standin::Stream* stream = standin::findStream(layer, info.number);
         if (stream == nullptr) {
-            throw ActionError("layer " + describe(step.layer) + " has no stream \"" + step.stream +
-                              "\"");
+            throw ActionError("layer " + describeName(step.layer) + " has no stream \"" +
+                              step.stream + "\"");
         }
         *stream = standin::readSceneStream(step.value, place.key("value"), info.dimension);
         return;

@@ -231,6 +231,11 @@ Session loadSessionFile(const std::filesystem::path& path) {
     return readSession(standin::readJsonFile(path), path);
 }
 
+std::string describeName(const NameOrId& name) {
+    if (const auto* id = std::get_if<long long>(&name)) return std::to_string(*id);
+    return "\"" + std::get<std::string>(name) + "\"";
+}
+
 std::string describeStep(const Step& step) {
     return step.place.file + ": " + step.place.path + " (" + step.kind + ")";
 }

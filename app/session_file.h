@@ -126,6 +126,9 @@ struct Session {
 Session readSession(const standin::Json& session, const std::filesystem::path& file);
 Session loadSessionFile(const std::filesystem::path& path);
 
+// An id as it is, a name in quotes, for messages.
+std::string describeName(const NameOrId& name);
+
 // "step 3 (click)" and the like, for messages about a step.
 std::string describeStep(const Step& step);
 

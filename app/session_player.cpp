@@ -17,11 +17,6 @@ namespace {
 
 using standin::Json;
 
-std::string describe(const NameOrId& name) {
-    if (const auto* id = std::get_if<long long>(&name)) return std::to_string(*id);
-    return "\"" + std::get<std::string>(name) + "\"";
-}
-
 std::string describe(const PaletteItem& target) {
     return "item " + std::to_string(target.item) + " of '" + target.palette + "'";
 }
@@ -85,7 +80,7 @@ const Json& expectedPlace(PluginHost& host, const ExpectStep& step, const Json& 
 std::string describeWhere(const ExpectStep& step) {
     switch (step.where) {
         case ExpectStep::Where::layer:
-            return "layer " + describe(step.layer) + ": ";
+            return "layer " + describeName(step.layer) + ": ";
         case ExpectStep::Where::palette:
             return "palette '" + step.name + "'" +
                    (step.item ? " item " + std::to_string(*step.item) : std::string()) + ": ";

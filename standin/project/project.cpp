@@ -35,4 +35,10 @@ Layer* findLayer(Project& project, const LayerRef& ref) {
     return const_cast<Layer*>(findLayer(std::as_const(project), ref));
 }
 
+std::string shownLayerName(const Project& project, const Layer& layer) {
+    if (!layer.name.empty() || !layer.source) return layer.name;
+    const Item* source = findItem(project, *layer.source);
+    return source != nullptr ? source->name : std::string();
+}
+
 }  // namespace strata::standin

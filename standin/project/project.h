@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "standin/project/item.h"
@@ -29,6 +30,8 @@ Item* activeComp(Project& project);
 const Item* activeComp(const Project& project);
 
 const Layer* findLayer(const Project& project, const LayerRef& ref);
+// The name the user sees: the layer's own, or its source's when it has none of its own.
+std::string shownLayerName(const Project& project, const Layer& layer);
 Layer* findLayer(Project& project, const LayerRef& ref);
 
 }  // namespace strata::standin
