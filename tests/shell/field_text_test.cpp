@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace strata {
@@ -15,13 +16,13 @@ TEST(FieldText, ReadsTheLongestLeadingNumberAsAtofDoes) {
         double value;
     };
     const Case cases[] = {
-        {"250", 250.0},       {"-250", -250.0},   {"  +12.5", 12.5},  {"\t\n7", 7.0},
-        {"12abc", 12.0},      {"1e3", 1000.0},    {"1e", 1.0},        {".5", 0.5},
-        {"5.", 5.0},          {"0x10", 16.0},     {"0x", 0.0},        {"-0x1p4", -16.0},
-        {"abc", 0.0},         {"", 0.0},          {"-", 0.0},         {"- 5", 0.0},
-        {"1,5", 1.0},         {"1e-400", 0.0},
+        {"250", 250.0},  {"-250", -250.0},  {"  +12.5", 12.5}, {"\t\n7", 7.0}, {"12abc", 12.0},
+        {"1e3", 1000.0}, {"1e", 1.0},       {".5", 0.5},       {"5.", 5.0},    {"0x10", 16.0},
+        {"0x", 0.0},     {"-0x1p4", -16.0}, {"abc", 0.0},      {"", 0.0},      {"-", 0.0},
+        {"- 5", 0.0},    {"1,5", 1.0},      {"1e-400", 0.0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(numberFromFieldText(c.text), c.value) << c.text;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(numberFromFieldText(c.text), c.value) << c.text;
 }
 
 TEST(FieldText, OverflowAndSpecialWordsGiveNonFiniteValues) {
@@ -31,9 +32,17 @@ TEST(FieldText, OverflowAndSpecialWordsGiveNonFiniteValues) {
     EXPECT_TRUE(std::isnan(numberFromFieldText("nan")));
 }
 
+// Sets a locale with a decimal comma, by its Linux or its Windows name; false when there is none.
+bool setDecimalCommaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) return true;
+    }
+    return false;
+}
+
 TEST(FieldText, IgnoresTheProcessLocale) {
     // Under a locale with a decimal comma, atof would stop at the point; this reader must not.
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    if (!setDecimalCommaLocale()) {
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     }
     EXPECT_DOUBLE_EQ(numberFromFieldText("2.5"), 2.5);
