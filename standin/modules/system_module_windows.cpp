@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "standin/modules/system_module.h"
+#include "standin/os/os_control.h"
 
 namespace strata::standin {
 
@@ -125,6 +126,9 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::load(const std::filesystem::path& 
         error = systemMessage(GetLastError());
         return nullptr;
     }
+    // The module reads the stand-in's clock and shows its message boxes through the stand-in,
+    // as on Linux: sessions set the clock, and no box waits for a user.
+    bindOsFunctions(handle);
     return std::unique_ptr<LoadedLibrary>(new LoadedLibrary(handle));
 }
 

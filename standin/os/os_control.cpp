@@ -1,5 +1,9 @@
 #include "standin/os/os_control.h"
 
+#ifdef _WIN32
+#include "standin/os/import_table_windows.h"
+#endif
+
 // The window the stand-in reports as the user's; only its address is ever used.
 struct StrataWindow {
     int id;
@@ -23,6 +27,16 @@ OsState& osState() {
     return state;
 }
 
+// The caller is plain C and gets no exception: a box that cannot be recorded is still answered.
+int recordMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    try {
+        osState().messageBoxes.push_back(
+            {owner, caption != nullptr ? caption : "", text != nullptr ? text : "", type});
+    } catch (...) {
+    }
+    return IDOK;
+}
+
 }  // namespace
 
 void setTickCount(DWORD milliseconds) {
@@ -30,7 +44,7 @@ void setTickCount(DWORD milliseconds) {
 }
 
 HWND foregroundWindow() {
-    return &osState().foreground;
+    return reinterpret_cast<HWND>(&osState().foreground);
 }
 
 std::vector<RecordedMessageBox> messageBoxes() {
@@ -41,7 +55,38 @@ void clearMessageBoxes() {
     osState().messageBoxes.clear();
 }
 
+#ifdef _WIN32
+
+namespace {
+
+DWORD WINAPI standinGetTickCount() {
+    return osState().tickCount;
+}
+
+int WINAPI standinMessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    return recordMessageBox(owner, text, caption, type);
+}
+
+HWND WINAPI standinGetForegroundWindow() {
+    return foregroundWindow();
+}
+
+}  // namespace
+
+int bindOsFunctions(HMODULE module) {
+    return replaceImport(module, "kernel32.dll", "GetTickCount",
+                         reinterpret_cast<std::uintptr_t>(&standinGetTickCount)) +
+           replaceImport(module, "user32.dll", "MessageBoxA",
+                         reinterpret_cast<std::uintptr_t>(&standinMessageBoxA)) +
+           replaceImport(module, "user32.dll", "GetForegroundWindow",
+                         reinterpret_cast<std::uintptr_t>(&standinGetForegroundWindow));
+}
+
+#endif  // _WIN32
+
 }  // namespace strata::standin
+
+#ifndef _WIN32
 
 using strata::standin::osState;
 
@@ -52,13 +97,7 @@ DWORD GetTickCount(void) {
 }
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
-    // The C caller gets no exception: a box that cannot be recorded is still answered.
-    try {
-        osState().messageBoxes.push_back(
-            {owner, caption != nullptr ? caption : "", text != nullptr ? text : "", type});
-    } catch (...) {
-    }
-    return IDOK;
+    return strata::standin::recordMessageBox(owner, text, caption, type);
 }
 
 HWND GetForegroundWindow(void) {
@@ -66,3 +105,5 @@ HWND GetForegroundWindow(void) {
 }
 
 }  // extern "C"
+
+#endif  // _WIN32

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -67,9 +68,17 @@ TEST(FieldText, TooSmallNumbersGiveZeroAndTooLargeOnesInfinityHoweverWritten) {
     EXPECT_EQ(numberFromFieldText("0x0.0001p-99999"), 0.0);
 }
 
+// Sets a locale with a decimal comma, by its Linux or its Windows name; false when there is none.
+bool setDecimalCommaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) return true;
+    }
+    return false;
+}
+
 TEST(FieldText, IgnoresTheProcessLocale) {
     // Under a locale with a decimal comma, atof would stop at the point; this reader must not.
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+    if (!setDecimalCommaLocale()) {
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     }
     EXPECT_DOUBLE_EQ(numberFromFieldText("2.5"), 2.5);
