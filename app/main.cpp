@@ -1,6 +1,10 @@
 // strata-host: the command-line stand-in host. It plays sessions of user actions on the real
 // plug-in modules and writes what came of them, and shows what a module tells the host.
 #include <CLI/CLI.hpp>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -119,6 +123,8 @@ int commandLine(int argc, char** argv) {
         "strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
         "host"};
     app.require_subcommand(1);
+    // Paths such as /work/x.json are paths on every system, never options.
+    app.allow_windows_style_options(false);
     std::string pluginFolder = STRATA_PLUGIN_DIR;
     app.add_option("--plugins", pluginFolder, "Folder of the plug-in modules")
         ->check(CLI::ExistingDirectory);
@@ -153,6 +159,11 @@ int commandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same output on every system: lines end in \n alone.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     try {
         return commandLine(argc, argv);
     } catch (const std::exception& e) {

@@ -1,9 +1,7 @@
 #include "app/plugin_host.h"
 
-#include "standin/shell/shell_suite_tables.h"
-#ifndef _WIN32
 #include "standin/os/os_control.h"
-#endif
+#include "standin/shell/shell_suite_tables.h"
 
 namespace strata::app {
 
@@ -25,9 +23,7 @@ PluginHost::PluginHost() {
     for (const standin::ShellSuiteTable& table : standin::shellSuiteTables()) {
         host_.suites().add(table.name, table.version, table.functions);
     }
-#ifndef _WIN32
     standin::clearMessageBoxes();
-#endif
 }
 
 const LoadedPlugin& PluginHost::loadPlugin(const std::string& name,
@@ -47,12 +43,10 @@ const LoadedPlugin& PluginHost::loadPlugin(const std::string& name,
 }
 
 void PluginHost::collectMessageBoxes() {
-#ifndef _WIN32
     for (const standin::RecordedMessageBox& box : standin::messageBoxes()) {
         host_.addMessage({"messageBox", box.caption, box.text});
     }
     standin::clearMessageBoxes();
-#endif
 }
 
 std::filesystem::path pluginFile(const std::filesystem::path& folder, const std::string& name) {

@@ -7,9 +7,7 @@
 #include "standin/scene/scene_reader.h"
 #include "standin/shell/user_action_error.h"
 #include "standin/shell/user_actions.h"
-#ifndef _WIN32
 #include "standin/os/os_control.h"
-#endif
 
 namespace strata::app {
 
@@ -21,14 +19,6 @@ std::string describe(const PaletteItem& target) {
     return "item " + std::to_string(target.item) + " of '" + target.palette + "'";
 }
 
-void setClock(std::uint32_t tickCount) {
-#ifdef _WIN32
-    // The plug-ins read the system's own clock on Windows.
-    (void)tickCount;
-#else
-    standin::setTickCount(tickCount);
-#endif
-}
 
 void select(PluginHost& host, const SelectStep& step) {
     standin::Project& project = host.host().project();
@@ -154,7 +144,7 @@ struct StepPlayer {
         if (!host.host().redo()) throw SessionError("there is nothing to redo");
     }
     void operator()(const SetTimeStep& s) { host.host().setTime(s.seconds); }
-    void operator()(const SetClockStep& s) { setClock(s.tickCount); }
+    void operator()(const SetClockStep& s) { standin::setTickCount(s.tickCount); }
     void operator()(const RenameStep& s) { renameLayer(host.host().project(), s.layer, s.name); }
     void operator()(const AddLayerStep& s) { addLayer(host.host().project(), s, step.place); }
     void operator()(const DeleteLayerStep& s) { deleteLayer(host.host().project(), s.layer); }
@@ -176,7 +166,7 @@ void setUpSession(PluginHost& host, const Session& session,
     } catch (const standin::FileError& e) {
         throw SessionError(e.what());
     }
-    setClock(session.tickCount);
+    standin::setTickCount(session.tickCount);
     for (const std::string& name : session.plugins) {
         try {
             host.loadPlugin(name, pluginFile(pluginFolder, name));
