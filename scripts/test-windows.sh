@@ -19,6 +19,15 @@ stop_wine_server() {
 trap stop_wine_server EXIT
 ctest --preset windows -j "$(nproc)"
 
+# The sessions must come out as they do on Linux, when the Linux build has played them.
+if compgen -G "build/default/tests/sessions/*.result.json" > /dev/null; then
+  /usr/bin/python3 scripts/compare-session-results.py build/default/tests/sessions \
+    build/windows/tests/sessions
+else
+  echo "test-windows: no Linux session results in build/default to compare with" \
+       "(bash scripts/test.sh makes them)"
+fi
+
 # The three deliverables by name, so that a module the build failed to make is a failure here.
 /usr/bin/python3 scripts/check-windows-modules.py \
   "build/windows/plugins/Strata Transform.aex" \
