@@ -4,10 +4,10 @@
 #include "app/project_actions.h"
 #include "app/result_file.h"
 #include "standin/host/action_error.h"
+#include "standin/os/os_control.h"
 #include "standin/scene/scene_reader.h"
 #include "standin/shell/user_action_error.h"
 #include "standin/shell/user_actions.h"
-#include "standin/os/os_control.h"
 
 namespace strata::app {
 
@@ -18,7 +18,6 @@ using standin::Json;
 std::string describe(const PaletteItem& target) {
     return "item " + std::to_string(target.item) + " of '" + target.palette + "'";
 }
-
 
 void select(PluginHost& host, const SelectStep& step) {
     standin::Project& project = host.host().project();

@@ -11,7 +11,8 @@ namespace {
 Matrix4 matrixOf(const A_Matrix4& m) {
     Matrix4 out;
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) out.m[r][c] = m.mat[r][c];
+        for (int c = 0; c < 4; ++c)
+            out.m[r][c] = m.mat[r][c];
     }
     return out;
 }
@@ -39,8 +40,9 @@ bool placedByMatrixAlone(LayerKind kind) {
 void readLayerPlacement(SuiteHandler& suites, const ActiveComp& comp, AEGP_ItemH source,
                         SelectedLayer& record, SavedTransform* saved) {
     A_Time time{0, 1};
-    checkHost(suites.layer()->AEGP_GetLayerCurrentTime(record.layer, AEGP_LTimeMode_CompTime, &time),
-              "AEGP_GetLayerCurrentTime");
+    checkHost(
+        suites.layer()->AEGP_GetLayerCurrentTime(record.layer, AEGP_LTimeMode_CompTime, &time),
+        "AEGP_GetLayerCurrentTime");
     const ItemSize sourceSize = readItemSize(suites, source);
     record.pixelAspect = sourceSize.pixelAspect;
     record.sourceWidth = sourceSize.width;
@@ -49,8 +51,8 @@ void readLayerPlacement(SuiteHandler& suites, const ActiveComp& comp, AEGP_ItemH
     A_Matrix4 world{};
     checkHost(suites.layer()->AEGP_GetLayerToWorldXform(record.layer, &time, &world),
               "AEGP_GetLayerToWorldXform");
-    const Matrix4 screen = toCenteredSpace(matrixOf(world), comp.size.width, comp.size.height,
-                                           comp.size.pixelAspect);
+    const Matrix4 screen =
+        toCenteredSpace(matrixOf(world), comp.size.width, comp.size.height, comp.size.pixelAspect);
     const bool matrixAlone = placedByMatrixAlone(record.kind);
     if (matrixAlone && saved == nullptr) {
         xformSetMatrix(record.transform, screen);

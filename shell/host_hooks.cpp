@@ -18,9 +18,8 @@ A_Err reportStartupError(SuiteHandler& suites) {
 A_Err addCommandAndHooks(SuiteHandler& suites) {
     A_Err result = suites.command()->AEGP_GetUniqueCommand(&commandId);
     if (result == A_Err_NONE && commandId != 0) {
-        result = suites.command()->AEGP_InsertMenuCommand(commandId, pluginText(kTextPluginName),
-                                                          AEGP_Menu_KF_ASSIST,
-                                                          AEGP_MENU_INSERT_SORTED);
+        result = suites.command()->AEGP_InsertMenuCommand(
+            commandId, pluginText(kTextPluginName), AEGP_Menu_KF_ASSIST, AEGP_MENU_INSERT_SORTED);
     } else {
         const A_Err alert = reportStartupError(suites);
         if (result == A_Err_NONE) result = alert;
@@ -30,7 +29,8 @@ A_Err addCommandAndHooks(SuiteHandler& suites) {
         reg = suites.registration();
         result = reg->AEGP_RegisterCommandHook(pluginId, AEGP_HP_BeforeAE, 0, commandHook, nullptr);
     }
-    if (result == A_Err_NONE) result = reg->AEGP_RegisterUpdateMenuHook(pluginId, updateMenuHook, nullptr);
+    if (result == A_Err_NONE)
+        result = reg->AEGP_RegisterUpdateMenuHook(pluginId, updateMenuHook, nullptr);
     if (result == A_Err_NONE) result = reg->AEGP_RegisterIdleHook(pluginId, idleHook, nullptr);
     if (result != A_Err_NONE) reportStartupError(suites);
     return result;

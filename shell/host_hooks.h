@@ -12,7 +12,8 @@ A_Err keyframerMain(SPBasicSuite* basicSuite, AEGP_PluginID pluginId) noexcept;
 
 // Shows or hides the palette when the command is this plug-in's; builds it on first use.
 A_Err commandHook(AEGP_GlobalRefcon globalRefcon, AEGP_CommandRefcon refcon, AEGP_Command command,
-                  AEGP_HookPriority priority, A_Boolean alreadyHandled, A_Boolean* handled) noexcept;
+                  AEGP_HookPriority priority, A_Boolean alreadyHandled,
+                  A_Boolean* handled) noexcept;
 
 // Enables the command while an item is active; its check mark follows the palette.
 A_Err updateMenuHook(AEGP_GlobalRefcon globalRefcon, AEGP_UpdateMenuRefcon refcon,

@@ -11,8 +11,10 @@ ADMDialogRef paletteDialog = nullptr;
 
 const char* pluginText(PluginText id) {
     switch (id) {
-        case kTextPluginName: return thisPlugin().name;
-        case kTextErrorAddingCommand: return "Error adding command.";
+        case kTextPluginName:
+            return thisPlugin().name;
+        case kTextErrorAddingCommand:
+            return "Error adding command.";
     }
     return "";
 }

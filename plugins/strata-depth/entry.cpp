@@ -7,7 +7,7 @@
 namespace strata {
 
 const PluginDefinition& thisPlugin() {
-    static const PluginDefinition plugin{"Strata Depth", 600, 200, 274, 126, buildDepthPalette,
+    static const PluginDefinition plugin{"Strata Depth",     600, 200, 274, 126, buildDepthPalette,
                                          refreshDepthPalette};
     return plugin;
 }

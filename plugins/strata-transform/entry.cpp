@@ -11,15 +11,17 @@ namespace strata {
 
 namespace {
 
-A_Err buildPalette() { return createPalette(pluginText(kTextPluginName), paletteDialog); }
+A_Err buildPalette() {
+    return createPalette(pluginText(kTextPluginName), paletteDialog);
+}
 
 void refreshPalette() {}
 
 }  // namespace
 
 const PluginDefinition& thisPlugin() {
-    static const PluginDefinition plugin{"Strata Transform", 400, 200, 181, 475, buildPalette,
-                                         refreshPalette};
+    static const PluginDefinition plugin{"Strata Transform", 400,           200, 181, 475,
+                                         buildPalette,       refreshPalette};
     return plugin;
 }
 

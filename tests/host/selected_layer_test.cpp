@@ -17,9 +17,9 @@ TEST(SelectedLayer, NamesAreCutAt63BytesWithoutSplittingACharacter) {
         {"", ""},
         {ascii70, std::string(63, 'a')},
         {std::string(63, 'b'), std::string(63, 'b')},
-        {std::string(62, 'a') + e, std::string(62, 'a')},               // é would straddle 63
-        {std::string(61, 'a') + e + "z", std::string(61, 'a') + e},     // é ends at byte 63
-        {std::string(61, 'a') + euro, std::string(61, 'a')},            // € straddles
+        {std::string(62, 'a') + e, std::string(62, 'a')},            // é would straddle 63
+        {std::string(61, 'a') + e + "z", std::string(61, 'a') + e},  // é ends at byte 63
+        {std::string(61, 'a') + euro, std::string(61, 'a')},         // € straddles
         {std::string(60, 'a') + euro + "zz", std::string(60, 'a') + euro},
     };
     for (const Case& c : cases) {
