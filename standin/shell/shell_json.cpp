@@ -30,6 +30,11 @@ nlohmann::json itemJson(const DialogItem& item, int number) {
         {"enabled", item.enabled},
         {"active", item.active},
     };
+    if (isNumericField(item)) {
+        json["decimalPlaces"] = item.decimalPlaces;
+        json["smallIncrement"] = singleValueJson(item.smallIncrement);
+        json["largeIncrement"] = singleValueJson(item.largeIncrement);
+    }
     if (item.kind == ItemKind::popupList) {
         json["entries"] = entriesJson(item);
         const PopupEntry* selected = selectedEntry(item);

@@ -14,7 +14,8 @@ nlohmann::json menuJson(const MenuCommands& menus);
 
 // [{"name", "visible", "x", "y", "width", "height", "items": [...]}, ...] in creation order.
 // Each item: "number", "type", "id", "bounds" (left, top, right, bottom), "text", "value",
-// "on", "enabled", "active"; a popup also "entries" (a separator is null) and "selected" (the
+// "on", "enabled", "active"; a numeric field also "decimalPlaces", "smallIncrement" and
+// "largeIncrement"; a popup also "entries" (a separator is null) and "selected" (the
 // selected entry's text, or null).
 nlohmann::json palettesJson(const DialogManager& dialogs);
 

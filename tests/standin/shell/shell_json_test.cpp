@@ -60,7 +60,8 @@ TEST(ShellJson, PalettesWithEveryItemInResultForm) {
            "text": "", "value": 0, "on": false, "enabled": true, "active": false,
            "entries": ["Default Camera", null], "selected": "Default Camera"},
           {"number": 3, "type": "ADM Spin Edit Type", "id": 100, "bounds": [1, 2, 3, 4],
-           "text": "83", "value": 83.333336, "on": false, "enabled": true, "active": true},
+           "text": "83", "value": 83.333336, "on": false, "enabled": true, "active": true,
+           "decimalPlaces": 0, "smallIncrement": 1, "largeIncrement": 10},
           {"number": 4, "type": "ADM Popup List Type", "id": 0, "bounds": [0, 0, 0, 0],
            "text": "", "value": 0, "on": false, "enabled": false, "active": false,
            "entries": [], "selected": null}]}])"));
