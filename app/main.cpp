@@ -125,6 +125,8 @@ int commandLine(int argc, char** argv) {
     app.require_subcommand(1);
     // Paths such as /work/x.json are paths on every system, never options.
     app.allow_windows_style_options(false);
+    // --plugins may stand before or after the command; the commands inherit this.
+    app.fallthrough();
     std::string pluginFolder = STRATA_PLUGIN_DIR;
     app.add_option("--plugins", pluginFolder, "Folder of the plug-in modules")
         ->check(CLI::ExistingDirectory);
