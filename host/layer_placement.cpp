@@ -11,8 +11,9 @@ namespace {
 Matrix4 matrixOf(const A_Matrix4& m) {
     Matrix4 out;
     for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < 4; ++c) {
             out.m[r][c] = m.mat[r][c];
+        }
     }
     return out;
 }

@@ -29,8 +29,9 @@ A_Err addCommandAndHooks(SuiteHandler& suites) {
         reg = suites.registration();
         result = reg->AEGP_RegisterCommandHook(pluginId, AEGP_HP_BeforeAE, 0, commandHook, nullptr);
     }
-    if (result == A_Err_NONE)
+    if (result == A_Err_NONE) {
         result = reg->AEGP_RegisterUpdateMenuHook(pluginId, updateMenuHook, nullptr);
+    }
     if (result == A_Err_NONE) result = reg->AEGP_RegisterIdleHook(pluginId, idleHook, nullptr);
     if (result != A_Err_NONE) reportStartupError(suites);
     return result;
