@@ -1,7 +1,7 @@
 #include "app/plugin_host.h"
 
 #include "standin/os/os_control.h"
-#include "standin/shell/shell_suite_tables.h"
+#include "standin/shell/host_shell_suites.h"
 
 namespace strata::app {
 
@@ -20,9 +20,7 @@ constexpr const char* kModuleSuffix = ".so";
 }  // namespace
 
 PluginHost::PluginHost() {
-    for (const standin::ShellSuiteTable& table : standin::shellSuiteTables()) {
-        host_.suites().add(table.name, table.version, table.functions);
-    }
+    standin::serveShellSuites(host_);
     standin::clearMessageBoxes();
 }
 

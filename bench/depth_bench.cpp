@@ -7,8 +7,8 @@
 #include "standin/host/host.h"
 #include "standin/scene/scene_reader.h"
 #include "standin/shell/current_shell.h"
+#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
-#include "standin/shell/shell_suite_tables.h"
 #include "tools/depth/distribute_depth.h"
 
 extern "C" A_Err KeyframerMain(SPBasicSuite* basicSuite, A_long majorVersion, A_long minorVersion,
@@ -64,9 +64,7 @@ struct DepthBenchHost {
     standin::ShellServices shell;
 
     explicit DepthBenchHost(int layers) {
-        for (const standin::ShellSuiteTable& table : standin::shellSuiteTables()) {
-            host.suites().add(table.name, table.version, table.functions);
-        }
+        standin::serveShellSuites(host);
         host.setProject(standin::readScene(cardsScene(layers), "bench.json"));
         paletteDialog = nullptr;
         entry([&] { KeyframerMain(host.basicSuite(), 0, 0, "", "", kPluginId, nullptr); });

@@ -17,8 +17,8 @@
 #include "standin/os/os_control.h"
 #include "standin/scene/scene_reader.h"
 #include "standin/shell/current_shell.h"
+#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
-#include "standin/shell/shell_suite_tables.h"
 #include "standin/shell/user_actions.h"
 #include "tools/depth/distribute_depth.h"
 
@@ -117,9 +117,7 @@ inline standin::Json depthScene(const std::vector<Card>& cards,
 class DepthHostTest : public testing::Test {
   protected:
     DepthHostTest() {
-        for (const standin::ShellSuiteTable& table : standin::shellSuiteTables()) {
-            host.suites().add(table.name, table.version, table.functions);
-        }
+        standin::serveShellSuites(host);
         // Each test starts the plug-in afresh, as a newly loaded module.
         basicSuite = nullptr;
         pluginId = 0;
