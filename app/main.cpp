@@ -78,8 +78,9 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
         std::cerr << "strata-host: " << e.what() << "\n";
         return kRefused;
     }
-    std::cout << "Played " << session.steps.size() << " steps of " << session.file << " with "
-              << pluginNames(session) << ".\n\n"
+    const size_t steps = session.steps.size();
+    std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
+              << " with " << pluginNames(session) << ".\n\n"
               << changeTable(before, host.host().project());
     printMessages(host);
     if (printFaults(host) > 0) status = kDidNotHold;
