@@ -67,9 +67,11 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
     }
     const strata::standin::Project before = host.host().project();
     int status = 0;
+    size_t steps = 0;  // played through
     try {
         for (const Step& step : session.steps) {
             playStep(host, step);
+            ++steps;
         }
     } catch (const ExpectationError& e) {
         std::cerr << "strata-host: expectation failed: " << e.what() << "\n";
@@ -78,7 +80,6 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
         std::cerr << "strata-host: " << e.what() << "\n";
         return kRefused;
     }
-    const size_t steps = session.steps.size();
     std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
               << " with " << pluginNames(session) << ".\n\n"
               << changeTable(before, host.host().project());
