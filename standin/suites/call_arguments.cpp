@@ -13,18 +13,10 @@ std::string describeNumber(double number) {
     return {text.data(), end};
 }
 
-// The texts below are appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on
-// a literal + std::string chain.
 std::string describeValue(const Vector3& value, int dimension) {
     if (dimension == 1) return describeNumber(value.x);
-    std::string text = "(";
-    text += describeNumber(value.x);
-    text += ", ";
-    text += describeNumber(value.y);
-    text += ", ";
-    text += describeNumber(value.z);
-    text += ')';
-    return text;
+    return "(" + describeNumber(value.x) + ", " + describeNumber(value.y) + ", " +
+           describeNumber(value.z) + ")";
 }
 
 std::string describeTime(const A_Time* time) {
@@ -33,11 +25,7 @@ std::string describeTime(const A_Time* time) {
 }
 
 std::string describeText(const char* text) {
-    if (text == nullptr) return "null";
-    std::string quoted = "\"";
-    quoted += text;
-    quoted += '"';
-    return quoted;
+    return text == nullptr ? "null" : "\"" + std::string(text) + "\"";
 }
 
 std::string describeStreamNumber(AEGP_LayerStream number) {
