@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/change_table.h"
@@ -18,6 +19,9 @@
 #include "app/session_file.h"
 #include "app/session_player.h"
 #include "standin/modules/plugin_module.h"
+#ifdef STRATA_PICTURES
+#include "app/render/scene_picture.h"
+#endif
 
 namespace {
 
@@ -120,6 +124,38 @@ int inspectModule(const std::string& module, const fs::path& pluginFolder) {
     return 0;
 }
 
+// A build without cairo (the Windows one) draws no pictures.
+[[maybe_unused]] int noPictures() {
+    std::cerr << "strata-host: this build draws no pictures (it was built without cairo)\n";
+    return kRefused;
+}
+
+struct RenderArguments {
+    std::string scene;
+    std::string out;
+    std::string camera;
+    std::string view = "camera";
+    std::optional<double> time;
+};
+
+int renderScene([[maybe_unused]] const RenderArguments& args) {
+#ifdef STRATA_PICTURES
+    try {
+        writeScenePicture(
+            args.scene, args.out,
+            {args.camera, args.view == "top" ? CompositionView::top : CompositionView::camera,
+             args.time});
+    } catch (const std::exception& e) {
+        std::cerr << "strata-host: " << e.what() << "\n";
+        return kRefused;
+    }
+    std::cout << "Wrote " << args.out << "\n";
+    return 0;
+#else
+    return noPictures();
+#endif
+}
+
 int commandLine(int argc, char** argv) {
     CLI::App app{
         "strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
@@ -148,7 +184,22 @@ int commandLine(int argc, char** argv) {
         "demo", "Play the built-in demo: Strata Depth spreads five layers away from a camera");
     demo->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
 
+    RenderArguments render;
+    CLI::App* renderCommand = app.add_subcommand(
+        "render", "Draw a scene's composition through a camera or from above, as PNG or SVG");
+    renderCommand->add_option("scene", render.scene, "Scene (strata-scene/1) or result file")
+        ->required();
+    renderCommand->add_option("--out", render.out, "The picture: SVG when it ends in .svg")
+        ->required();
+    renderCommand->add_option("--camera", render.camera,
+                              "The camera layer to look through (default: the first)");
+    renderCommand->add_option("--view", render.view, "camera (the default) or top")
+        ->check(CLI::IsMember({"camera", "top"}));
+    renderCommand->add_option("--time", render.time,
+                              "Composition time in seconds (default: its current time)");
+
     CLI11_PARSE(app, argc, argv);
+    if (renderCommand->parsed()) return renderScene(render);
     if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
     if (demo->parsed()) {
         std::cout << "Demo: five layers of a composition with one camera are selected, and "
