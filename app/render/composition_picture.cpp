@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -257,14 +258,14 @@ void drawCameraView(cairo_t* cr, const Project& project, const Item& comp,
 // distances compare.
 class TopPage {
   public:
-    TopPage(double left, double right, double near, double far, const Item& comp) {
+    TopPage(const TopViewArea& area, const Item& comp) {
         const double margin = 0.08;
-        const double spanX = std::max(right - left, 1.0);
-        const double spanZ = std::max(far - near, 1.0);
+        const double spanX = std::max(area.right - area.left, 1.0);
+        const double spanZ = std::max(area.far - area.near, 1.0);
         scale_ = (1.0 - 2.0 * margin) *
                  std::min(comp.width / spanX, (comp.height - 3.0 * textSize(comp)) / spanZ);
-        originX_ = 0.5 * comp.width - scale_ * 0.5 * (left + right);
-        originY_ = 0.5 * comp.height + scale_ * 0.5 * (near + far);
+        originX_ = 0.5 * comp.width - scale_ * 0.5 * (area.left + area.right);
+        originY_ = 0.5 * comp.height + scale_ * 0.5 * (area.near + area.far);
     }
     double x(const Vector3& p) const { return originX_ + scale_ * p.x; }
     double y(const Vector3& p) const { return originY_ - scale_ * p.z; }
@@ -276,26 +277,66 @@ class TopPage {
     double originY_ = 0.0;
 };
 
+// Names written so that none covers another: one that would is moved down, or up, a line at
+// a time. Layers at one depth all end at one line.
+class Labels {
+  public:
+    void place(cairo_t* cr, double x, double y, const std::string& text) {
+        cairo_text_extents_t extents{};
+        cairo_text_extents(cr, text.c_str(), &extents);
+        const double line = 1.15 * std::max(extents.height, 1.0);
+        constexpr int kTries = 24;
+        double shifted = y;
+        for (int i = 0; i < kTries; ++i) {
+            // 0, +1, -1, +2, -2, ... lines
+            const int step = (i + 1) / 2;
+            shifted = y + ((i % 2 == 1) ? step : -step) * line;
+            if (isFree(x + extents.x_bearing, shifted + extents.y_bearing, extents.width,
+                       extents.height)) {
+                break;
+            }
+        }
+        taken_.push_back(
+            {x + extents.x_bearing, shifted + extents.y_bearing, extents.width, extents.height});
+        writeText(cr, x, shifted, text);
+    }
+
+  private:
+    struct Area {
+        double x, y, width, height;
+    };
+
+    bool isFree(double x, double y, double width, double height) const {
+        return std::none_of(taken_.begin(), taken_.end(), [&](const Area& a) {
+            return x < a.x + a.width && a.x < x + width && y < a.y + a.height && a.y < y + height;
+        });
+    }
+
+    std::vector<Area> taken_;
+};
+
 bool inSpace(const Layer& layer) {
     return layer.threeD && !standin::isCameraOrLight(layer.kind);
 }
 
-TopPage topPageFor(cairo_t* cr, const Project& project, const Item& comp, const Vector3& eye) {
+Vector3 eyeOf(const Item& comp, const PictureCamera& camera) {
+    return transformPoint(vecZero(), standin::layerToWorld(*comp.comp, camera.layer, timeOf(comp)));
+}
+
+TopViewArea areaOf(cairo_t* cr, const Project& project, const Item& comp, const Vector3& eye) {
     // The composition's plane across its width, the camera and every layer in space.
-    double left = std::min({0.0, eye.x});
-    double right = std::max({static_cast<double>(comp.width), eye.x});
-    double near = std::min(0.0, eye.z);
-    double far = std::max(0.0, eye.z);
+    TopViewArea area{std::min(0.0, eye.x), std::max(static_cast<double>(comp.width), eye.x),
+                     std::min(0.0, eye.z), std::max(0.0, eye.z)};
     for (const Layer& layer : comp.comp->layers) {
         if (!inSpace(layer)) continue;
         for (const Vector3& corner : layerOutline(cr, project, comp, layer)) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-            near = std::min(near, corner.z);
-            far = std::max(far, corner.z);
+            area.left = std::min(area.left, corner.x);
+            area.right = std::max(area.right, corner.x);
+            area.near = std::min(area.near, corner.z);
+            area.far = std::max(area.far, corner.z);
         }
     }
-    return TopPage(left, right, near, far, comp);
+    return area;
 }
 
 // The camera's field of view across: two rays through the picture's left and right edges,
@@ -321,12 +362,13 @@ void drawViewCone(cairo_t* cr, const Item& comp, const TopPage& page, const Matr
     cairo_stroke(cr);
 }
 
-void drawTopView(cairo_t* cr, const Project& project, const Item& comp,
-                 const PictureCamera& camera) {
+void drawTopView(cairo_t* cr, const Project& project, const Item& comp, const PictureCamera& camera,
+                 const TopViewArea* area) {
     fillBackground(cr, comp);
     const Matrix4 cameraWorld = standin::layerToWorld(*comp.comp, camera.layer, timeOf(comp));
     const Vector3 eye = transformPoint(vecZero(), cameraWorld);
-    const TopPage page = topPageFor(cr, project, comp, eye);
+    const TopPage page(area != nullptr ? *area : areaOf(cr, project, comp, eye), comp);
+    Labels labels;
     const double size = textSize(comp);
     const double line = lineWidth(comp);
 
@@ -347,8 +389,8 @@ void drawTopView(cairo_t* cr, const Project& project, const Item& comp,
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     useFont(cr, 0.8 * size);
-    writeText(cr, page.x({static_cast<double>(comp.width), 0.0, 0.0}) + 0.4 * size,
-              page.y({0.0, 0.0, 0.0}) + 0.3 * size, "z = 0");
+    labels.place(cr, page.x({static_cast<double>(comp.width), 0.0, 0.0}) + 0.4 * size,
+                 page.y({0.0, 0.0, 0.0}) + 0.3 * size, "z = 0");
 
     for (const Layer& layer : comp.comp->layers) {
         if (!inSpace(layer)) continue;
@@ -370,8 +412,8 @@ void drawTopView(cairo_t* cr, const Project& project, const Item& comp,
         cairo_stroke(cr);
         useFont(cr, size);
         setColour(cr, kCaption);
-        writeText(cr, labelX + 0.4 * size, labelY + 0.35 * size,
-                  standin::shownLayerName(project, layer));
+        labels.place(cr, labelX + 0.4 * size, labelY + 0.35 * size,
+                     standin::shownLayerName(project, layer));
     }
 
     cairo_arc(cr, page.x(eye), page.y(eye), 0.4 * size, 0.0, 2.0 * std::numbers::pi);
@@ -379,7 +421,7 @@ void drawTopView(cairo_t* cr, const Project& project, const Item& comp,
     cairo_fill(cr);
     useFont(cr, size);
     setColour(cr, kCaption);
-    writeText(cr, page.x(eye) + 0.7 * size, page.y(eye) + 0.35 * size, camera.name);
+    labels.place(cr, page.x(eye) + 0.7 * size, page.y(eye) + 0.35 * size, camera.name);
     cairo_restore(cr);
     drawCaption(cr, comp, "From above: x across, depth up");
 }
@@ -404,13 +446,27 @@ PictureCamera choosePictureCamera(const Project& project, const Item& comp,
         (names.empty() ? std::string("none but the \"") + kDefaultCameraName + "\"" : names) + ")");
 }
 
+TopViewArea topViewArea(const Project& project, const Item& comp, const PictureCamera& camera) {
+    // Text is measured on a context of its own.
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1), &cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(surface.get()),
+                                                          &cairo_destroy);
+    return areaOf(cr.get(), project, comp, eyeOf(comp, camera));
+}
+
+TopViewArea unite(const TopViewArea& a, const TopViewArea& b) {
+    return {std::min(a.left, b.left), std::max(a.right, b.right), std::min(a.near, b.near),
+            std::max(a.far, b.far)};
+}
+
 void drawComposition(cairo_t* cr, const Project& project, const Item& comp,
-                     const PictureCamera& camera, CompositionView view) {
+                     const PictureCamera& camera, CompositionView view, const TopViewArea* area) {
     cairo_save(cr);
     if (view == CompositionView::camera) {
         drawCameraView(cr, project, comp, camera);
     } else {
-        drawTopView(cr, project, comp, camera);
+        drawTopView(cr, project, comp, camera, area);
     }
     cairo_restore(cr);
 }

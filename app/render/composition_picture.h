@@ -32,9 +32,27 @@ struct PictureCamera {
 PictureCamera choosePictureCamera(const standin::Project& project, const standin::Item& comp,
                                   const std::string& name);
 
+// What the top view shows, in composition space: from left to right in x, from near to far in
+// z.
+struct TopViewArea {
+    double left = 0.0;
+    double right = 0.0;
+    double near = 0.0;
+    double far = 0.0;
+};
+
+// The area that holds the composition's plane across its width, the camera and every 3D layer.
+TopViewArea topViewArea(const standin::Project& project, const standin::Item& comp,
+                        const PictureCamera& camera);
+// The area that holds both, so that two top views of one composition can be laid side by side
+// at one scale.
+TopViewArea unite(const TopViewArea& a, const TopViewArea& b);
+
 // Draws the composition into the rectangle (0, 0) to (width, height) of the context's user
-// space, seen through the camera or from above.
+// space, seen through the camera or from above; the top view shows the area given, or else the
+// composition's own.
 void drawComposition(cairo_t* cr, const standin::Project& project, const standin::Item& comp,
-                     const PictureCamera& camera, CompositionView view);
+                     const PictureCamera& camera, CompositionView view,
+                     const TopViewArea* area = nullptr);
 
 }  // namespace strata::app

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/render/picture_file.h"
 #include "picture_compare.h"
@@ -168,6 +170,45 @@ TEST(TopView, PutsTheNearerLayerBelowTheFartherOne) {
     ASSERT_FALSE(nearPixels.empty());
     ASSERT_FALSE(farPixels.empty());
     EXPECT_GT(meanRow(nearPixels), meanRow(farPixels) + 20.0);
+}
+
+// The pixels of layer `id` in the top view: those that change when it alone is drawn in another
+// colour.
+std::vector<PixelPlace> topViewPixelsOf(const Project& scene, AEGP_LayerIDVal id,
+                                        const TopViewArea* area) {
+    const auto draw = [&](const Project& project) {
+        const Item& comp = *standin::findItem(project, 10);
+        const PictureCamera camera = choosePictureCamera(project, comp, "");
+        return ImagePicture(comp.width, comp.height, [&](cairo_t* cr) {
+            drawComposition(cr, project, comp, camera, CompositionView::top, area);
+        });
+    };
+    return differingPixels(draw(scene), draw(withLayerRenumbered(scene, id, 7)));
+}
+
+bool samePlaces(const std::vector<PixelPlace>& a, const std::vector<PixelPlace>& b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const PixelPlace& p, const PixelPlace& q) { return p.x == q.x && p.y == q.y; });
+}
+
+TEST(TopView, OneAreaForTwoStatesKeepsALayerThatStayedInPlace) {
+    const Project before = sceneFrom(sceneWith(kCamera + ", " + kNear + ", " + kFar));
+    Project after = before;
+    standin::findStream(*standin::findLayer(after, {10, 3}), AEGP_LayerStream_POSITION)->value = {
+        320, 180, 3000};
+    const auto cameraOf = [](const Project& p) {
+        return choosePictureCamera(p, *standin::findItem(p, 10), "");
+    };
+    const TopViewArea area =
+        unite(topViewArea(before, *standin::findItem(before, 10), cameraOf(before)),
+              topViewArea(after, *standin::findItem(after, 10), cameraOf(after)));
+    const auto nearBefore = topViewPixelsOf(before, 2, &area);
+    ASSERT_FALSE(nearBefore.empty());
+    EXPECT_TRUE(samePlaces(nearBefore, topViewPixelsOf(after, 2, &area)));
+    // Each on its own area, the page is scaled to what each holds.
+    EXPECT_FALSE(
+        samePlaces(topViewPixelsOf(before, 2, nullptr), topViewPixelsOf(after, 2, nullptr)));
 }
 
 TEST(TopView, LeavesOutTheLayersOfNoDepth) {
