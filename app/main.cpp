@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/change_table.h"
-#include "app/demo_session.h"
+#include "app/demo/demo_command.h"
 #include "app/plugin_host.h"
 #include "app/result_file.h"
 #include "app/session_file.h"
@@ -180,9 +180,12 @@ int commandLine(int argc, char** argv) {
         app.add_subcommand("inspect", "Show a module's plug-in properties and exported symbols");
     inspect->add_option("module", module, "Module file, or a plug-in name")->required();
 
+    std::string demoFolder = kDemoFolder;
     CLI::App* demo = app.add_subcommand(
-        "demo", "Play the built-in demo: Strata Depth spreads five layers away from a camera");
-    demo->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
+        "demo",
+        "Play the built-in demo on the real plug-ins and write its pictures and index.html");
+    demo->add_option("--out", demoFolder,
+                     std::string("The folder the demo writes into (default: ") + kDemoFolder + ")");
 
     RenderArguments render;
     CLI::App* renderCommand = app.add_subcommand(
@@ -201,12 +204,7 @@ int commandLine(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (renderCommand->parsed()) return renderScene(render);
     if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
-    if (demo->parsed()) {
-        std::cout << "Demo: five layers of a composition with one camera are selected, and "
-                     "Strata Depth spreads them\n300 pixels away from the camera, evenly in "
-                     "selection order, keeping their size on screen.\n\n";
-        return runSession([](const fs::path&) { return demoSession(); }, {}, pluginFolder, outPath);
-    }
+    if (demo->parsed()) return runDemo(demoFolder, pluginFolder, std::cout, std::cerr);
     if (inspect->parsed()) return inspectModule(module, pluginFolder);
     return 0;
 }

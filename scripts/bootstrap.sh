@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libcairo2-dev
   clang-format clang-tidy locales
+  chromium  # the demo's page is opened in it, headless, by a test
 )
 if [ "${1:-}" = "windows" ]; then
   # The posix-thread variant of mingw-w64 has std::thread and std::mutex; wine64 runs the

@@ -29,7 +29,9 @@ constexpr Shade kGreyedText{0.62, 0.62, 0.64};
 constexpr Shade kGreyedBorder{0.70, 0.70, 0.72};
 constexpr Shade kMark{0.16, 0.38, 0.75};  // ticks, radio dots and arrows
 
-constexpr double kFontSize = 11.0;
+// Palettes lay out their items for a small, narrow interface font.
+constexpr double kFontSize = 9.5;
+constexpr const char* kFontFamily = "DejaVu Sans Condensed";
 constexpr double kMarkSize = 11.0;  // a check box's square, a radio button's circle
 constexpr double kPadding = 4.0;
 
@@ -65,7 +67,7 @@ void writeText(cairo_t* cr, const DialogItem& item, const std::string& text, dou
     cairo_save(cr);
     cairo_rectangle(cr, left, middle - kFontSize, std::max(right - left, 0.0), 2.0 * kFontSize);
     cairo_clip(cr);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, kFontSize);
     cairo_text_extents_t extents{};
     cairo_text_extents(cr, text.c_str(), &extents);
@@ -105,7 +107,7 @@ void drawFrame(cairo_t* cr, const DialogItem& item, const Box& box) {
     cairo_stroke(cr);
     if (item.text.empty()) return;
     // The title breaks the top line.
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, kFontSize);
     cairo_text_extents_t extents{};
     cairo_text_extents(cr, item.text.c_str(), &extents);

@@ -1,0 +1,38 @@
+#include "app/demo/demo_script.h"
+
+#include "app/demo/demo_files.h"
+#include "standin/scene/json_file.h"
+
+namespace strata::app {
+
+std::string demoSceneSummary() {
+    return "A 1920 x 1080 composition, \"Demo\", seen through \"Camera 1\": six 3D layers of "
+           "different sizes at z = 0, among them a text layer (\"Motion Title\") and a layer "
+           "parented to another (\"Badge\", child of \"Photo\").";
+}
+
+std::vector<DemoRun> demoScript() {
+    return {
+        {"depth",
+         "Strata Depth",
+         "depth.json",
+         "Five layers are selected in the order Motion Title, Logo, Photo, Card, Ground. In the "
+         "Strata Depth palette the Z Offset is set to 1500, the style to \"Even Spread - "
+         "Selection Order\" and \"Preserve Screen Size\" is ticked; Apply spreads the layers "
+         "evenly from 0 to 1500 pixels behind the composition's plane, each scaled so that it "
+         "keeps its size through the camera. Through the camera nothing seems to move; from "
+         "above the layers now stand one behind another. Badge goes with its parent.",
+         {{"Spread the layers in depth", 0}}},
+    };
+}
+
+Session demoRunSession(const DemoRun& run) {
+    const std::string path = demoFilePath(run.session);
+    Session session = readSession(standin::parseJsonText(demoFileText(run.session), path), path);
+    session.sceneFile.reset();
+    session.sceneInline =
+        standin::parseJsonText(demoFileText("scene.json"), demoFilePath("scene.json"));
+    return session;
+}
+
+}  // namespace strata::app
