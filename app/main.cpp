@@ -14,12 +14,14 @@
 
 #include "app/change_table.h"
 #include "app/demo/demo_command.h"
+#include "app/demo/opened_palette.h"
 #include "app/plugin_host.h"
 #include "app/result_file.h"
 #include "app/session_file.h"
 #include "app/session_player.h"
 #include "standin/modules/plugin_module.h"
 #ifdef STRATA_PICTURES
+#include "app/render/palette_picture.h"
 #include "app/render/scene_picture.h"
 #endif
 
@@ -156,6 +158,31 @@ int renderScene([[maybe_unused]] const RenderArguments& args) {
 #endif
 }
 
+struct PaletteArguments {
+    std::string plugin;
+    std::string out;
+    std::optional<std::string> scene;
+};
+
+int drawPalette([[maybe_unused]] const PaletteArguments& args,
+                [[maybe_unused]] const fs::path& pluginFolder) {
+#ifdef STRATA_PICTURES
+    try {
+        const strata::standin::Dialog palette =
+            openedPalette(args.plugin, pluginFolder, args.scene);
+        writePalettePicture(args.out, palette);
+        std::cout << "Wrote " << args.out << " (" << palette.width << " x " << palette.height
+                  << ")\n";
+    } catch (const std::exception& e) {
+        std::cerr << "strata-host: " << e.what() << "\n";
+        return kRefused;
+    }
+    return 0;
+#else
+    return noPictures();
+#endif
+}
+
 int commandLine(int argc, char** argv) {
     CLI::App app{
         "strata-host: plays sessions of user actions on the Strata plug-ins in a stand-in "
@@ -201,7 +228,18 @@ int commandLine(int argc, char** argv) {
     renderCommand->add_option("--time", render.time,
                               "Composition time in seconds (default: its current time)");
 
+    PaletteArguments palette;
+    CLI::App* paletteCommand =
+        app.add_subcommand("palette", "Draw a plug-in's palette as a user first sees it");
+    paletteCommand->add_option("plugin", palette.plugin, "The plug-in, such as \"Strata Depth\"")
+        ->required();
+    paletteCommand->add_option("--out", palette.out, "The picture: SVG when it ends in .svg")
+        ->required();
+    paletteCommand->add_option("--scene", palette.scene,
+                               "A scene to open it on (default: an empty project)");
+
     CLI11_PARSE(app, argc, argv);
+    if (paletteCommand->parsed()) return drawPalette(palette, pluginFolder);
     if (renderCommand->parsed()) return renderScene(render);
     if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
     if (demo->parsed()) return runDemo(demoFolder, pluginFolder, std::cout, std::cerr);
