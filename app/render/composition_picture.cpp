@@ -181,8 +181,9 @@ Outline flatOutline(const Project& project, const Item& comp, const Layer& layer
 
 void drawOutline(cairo_t* cr, const Project& project, const Item& comp, const Outline& outline) {
     cairo_new_path(cr);
-    for (const PicturePoint& point : outline.points)
+    for (const PicturePoint& point : outline.points) {
         cairo_line_to(cr, point.x, point.y);
+    }
     cairo_close_path(cr);
     setColour(cr, layerColour(*outline.layer));
     cairo_fill_preserve(cr);
