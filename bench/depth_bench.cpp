@@ -88,9 +88,10 @@ void distributeDepthRun(benchmark::State& state) {
     DepthBenchHost bench(layers);
     for (auto _ : state) {
         bench.entry([&] {
+            SuiteHandler suites(bench.host.basicSuite());
             GrowArray<SelectedLayer> cameras(0, 10);
-            listCompCameras(bench.host.basicSuite(), kPluginId, cameras);
-            distributeDepth(bench.host.basicSuite(), kPluginId, &cameras.item(0), 500, style, true);
+            listCompCameras(suites, kPluginId, cameras);
+            distributeDepth(suites, kPluginId, &cameras.item(0), 500, style, true);
         });
         state.PauseTiming();
         bench.host.undo();
