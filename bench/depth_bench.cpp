@@ -100,7 +100,8 @@ void distributeDepthRun(benchmark::State& state) {
     state.SetLabel(style);
     state.SetItemsProcessed(state.iterations() * layers);
 }
-// Style 0, the palette's default, at each size; style 2's exchange sort is quadratic.
+// Even Spread - Selection Order (index 0 of kDepthStyleNames), the palette's default, at each
+// size; Random Spread - Selection Order (index 2) sorts by exchange, which is quadratic.
 BENCHMARK(distributeDepthRun)
     ->Args({10, 0})
     ->Args({100, 0})

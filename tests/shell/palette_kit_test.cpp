@@ -271,8 +271,9 @@ TEST_F(PaletteKitTest, RefreshListPopupRebuildsOnlyChangedListsAndKeepsTheChoice
     };
     for (const Case& c : cases) {
         ADMItemRef popup = newPopup(c.kept);
-        if (c.selected)
+        if (c.selected) {
             inEntry([&](SuiteHandler& suites) { selectPopupText(suites, popup, *c.selected); });
+        }
         const auto handlesBefore = entryHandles(popup);
         GrowArray<SelectedLayer> kept = layersNamed(c.kept);
         const GrowArray<SelectedLayer> fresh = layersNamed(c.fresh);

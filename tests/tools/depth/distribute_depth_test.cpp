@@ -60,8 +60,8 @@ constexpr double kOneDrawn300 = 58.33299458026886;
 const Depths kRandomSortedMinus200 = {-38.88866305351257, -13.772447407245636, -13.288915157318115};
 
 // Five cards whose scaled areas are 250, 100, 400 (10 x 10 at 200 %), 1100 and 900, selected
-// in that order; areas 100 to 1100 put the style 6 threshold at 400 and the style 7 bounds at
-// 250 and 900, each held by one card.
+// in that order; areas 100 to 1100 put the Foreground Background threshold at 400 and the
+// Fore-Mid-Background bounds at 250 and 900, each held by one card.
 const std::vector<Card> kFiveCards = {
     {10, 10}, {20, 55}, {10, 25}, {30, 30}, {10, 10, {320, 240, 0}, {200, 200, 100}},
 };
@@ -175,10 +175,10 @@ TEST_F(DistributeDepthTest, EqualAreasAllGoBackOrAllToTheMiddle) {
     const std::vector<Card> cards = {{50, 50}, {25, 100}, {100, 25}};
     load(depthScene(cards));
     distribute(kCameraName, 80, "Foreground Background");
-    expectDepths(depths({2, 3, 4}), {80, 80, 80}, "style 6");
+    expectDepths(depths({2, 3, 4}), {80, 80, 80}, "Foreground Background");
     load(depthScene(cards));
     distribute(kCameraName, 80, "Fore-Mid-Background");
-    expectDepths(depths({2, 3, 4}), {40, 40, 40}, "style 7");
+    expectDepths(depths({2, 3, 4}), {40, 40, 40}, "Fore-Mid-Background");
 }
 
 TEST_F(DistributeDepthTest, WithoutLayersToMoveNothingHappens) {
