@@ -6,7 +6,6 @@
 #include "standin/host/action_error.h"
 #include "standin/os/os_control.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/user_action_error.h"
 #include "standin/shell/user_actions.h"
 
 namespace strata::app {
@@ -19,23 +18,23 @@ std::string describe(const PaletteItem& target) {
     return "item " + std::to_string(target.item) + " of '" + target.palette + "'";
 }
 
-void select(PluginHost& host, const SelectStep& step) {
-    standin::Project& project = host.host().project();
+void select(standin::Host& host, const SelectStep& step) {
+    standin::Project& project = host.project();
     standin::Item& comp = activeComposition(project, "select");
     std::vector<standin::SelectionEntry> selection;
     for (const SelectTarget& target : step.targets) {
         selection.push_back({target.type, findNamedLayer(project, comp, target.layer).id});
     }
-    host.host().select(selection);
+    host.select(selection);
 }
 
 // The part of the result an expectation looks at.
-const Json& expectedPlace(PluginHost& host, const ExpectStep& step, const Json& result) {
+const Json& expectedPlace(standin::Host& host, const ExpectStep& step, const Json& result) {
     switch (step.where) {
         case ExpectStep::Where::result:
             return result;
         case ExpectStep::Where::layer: {
-            standin::Project& project = host.host().project();
+            standin::Project& project = host.project();
             standin::Item& comp = activeComposition(project, "look at a layer");
             const AEGP_LayerIDVal id = findNamedLayer(project, comp, step.layer).id;
             for (const Json& item : result["scene"]["items"]) {
@@ -81,7 +80,7 @@ std::string describeWhere(const ExpectStep& step) {
     return "";
 }
 
-void expect(PluginHost& host, const Step& step, const ExpectStep& expectation) {
+void expect(standin::Host& host, const Step& step, const ExpectStep& expectation) {
     const Json result = resultJson(host);
     const Json& actual = expectedPlace(host, expectation, result);
     if (auto mismatch = jsonMismatch(expectation.expected, actual, expectation.within)) {
@@ -91,19 +90,19 @@ void expect(PluginHost& host, const Step& step, const ExpectStep& expectation) {
 
 // Each kind of step, as the user would do it.
 struct StepPlayer {
-    PluginHost& host;
+    standin::Host& host;
     const Step& step;
 
     template <typename Action>
     void act(const std::string& what, Action&& action) {
-        host.act(what, std::forward<Action>(action));
+        host.runEntry(what, std::forward<Action>(action));
     }
 
     void operator()(const SelectStep& s) { select(host, s); }
     void operator()(const ActivateStep& s) {
         std::optional<A_long> item;
-        if (s.item) item = findNamedItem(host.host().project(), *s.item);
-        host.host().activate(item);
+        if (s.item) item = findNamedItem(host.project(), *s.item);
+        host.activate(item);
     }
     void operator()(const CommandStep& s) {
         act("command " + s.name, [&] { host.shell().chooseCommand(s.name); });
@@ -137,30 +136,29 @@ struct StepPlayer {
             [&] { standin::clickItem(host.shell(), s.target.palette, s.target.item); });
     }
     void operator()(const UndoStep&) {
-        if (!host.host().undo()) throw SessionError("there is nothing to undo");
+        if (!host.undo()) throw SessionError("there is nothing to undo");
     }
     void operator()(const RedoStep&) {
-        if (!host.host().redo()) throw SessionError("there is nothing to redo");
+        if (!host.redo()) throw SessionError("there is nothing to redo");
     }
-    void operator()(const SetTimeStep& s) { host.host().setTime(s.seconds); }
+    void operator()(const SetTimeStep& s) { host.setTime(s.seconds); }
     void operator()(const SetClockStep& s) { standin::setTickCount(s.tickCount); }
-    void operator()(const RenameStep& s) { renameLayer(host.host().project(), s.layer, s.name); }
-    void operator()(const AddLayerStep& s) { addLayer(host.host().project(), s, step.place); }
-    void operator()(const DeleteLayerStep& s) { deleteLayer(host.host().project(), s.layer); }
-    void operator()(const SetStreamStep& s) { setStream(host.host().project(), s, step.place); }
+    void operator()(const RenameStep& s) { renameLayer(host.project(), s.layer, s.name); }
+    void operator()(const AddLayerStep& s) { addLayer(host.project(), s, step.place); }
+    void operator()(const DeleteLayerStep& s) { deleteLayer(host.project(), s.layer); }
+    void operator()(const SetStreamStep& s) { setStream(host.project(), s, step.place); }
     void operator()(const ExpectStep& s) { expect(host, step, s); }
 };
 
 }  // namespace
 
-void setUpSession(PluginHost& host, const Session& session,
+void setUpSession(standin::Host& host, const Session& session,
                   const std::filesystem::path& pluginFolder) {
     try {
         if (session.sceneFile) {
-            host.host().loadScene(*session.sceneFile);
+            host.loadScene(*session.sceneFile);
         } else {
-            host.host().setProject(
-                standin::readScene(session.sceneInline, session.file + ": scene"));
+            host.setProject(standin::readScene(session.sceneInline, session.file + ": scene"));
         }
     } catch (const standin::FileError& e) {
         throw SessionError(e.what());
@@ -168,20 +166,18 @@ void setUpSession(PluginHost& host, const Session& session,
     standin::setTickCount(session.tickCount);
     for (const std::string& name : session.plugins) {
         try {
-            host.loadPlugin(name, pluginFile(pluginFolder, name));
+            host.loadPlugin(name, standin::pluginFile(pluginFolder, name));
         } catch (const standin::ModuleError& e) {
             throw SessionError(session.file + ": plug-in \"" + name + "\": " + e.what());
         }
     }
 }
 
-void playStep(PluginHost& host, const Step& step) {
+void playStep(standin::Host& host, const Step& step) {
     try {
         std::visit(StepPlayer{host, step}, step.action);
         host.collectMessageBoxes();
     } catch (const standin::ActionError& e) {
-        throw SessionError(describeStep(step) + ": " + e.what());
-    } catch (const standin::UserActionError& e) {
         throw SessionError(describeStep(step) + ": " + e.what());
     } catch (const standin::FileError& e) {
         throw SessionError(e.what());  // it names the file and the step's place already
