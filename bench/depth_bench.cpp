@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "host/comp_lists.h"
 #include "shell/plugin_globals.h"
 #include "standin/host/host.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/current_shell.h"
-#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
 #include "tools/depth/distribute_depth.h"
 
@@ -61,10 +60,9 @@ standin::Json cardsScene(int n) {
 // The Strata Depth plug-in started in a stand-in host holding the scene, its palette shown.
 struct DepthBenchHost {
     standin::Host host;
-    standin::ShellServices shell;
+    standin::ShellServices& shell = host.shell();
 
     explicit DepthBenchHost(int layers) {
-        standin::serveShellSuites(host);
         host.setProject(standin::readScene(cardsScene(layers), "bench.json"));
         paletteDialog = nullptr;
         entry([&] { KeyframerMain(host.basicSuite(), 0, 0, "", "", kPluginId, nullptr); });
@@ -73,10 +71,7 @@ struct DepthBenchHost {
 
     template <typename F>
     void entry(F&& f) {
-        host.runEntry("bench", [&] {
-            const standin::ShellBinding binding(shell);
-            f();
-        });
+        host.runEntry("bench", std::forward<F>(f));
     }
 };
 
@@ -88,9 +83,10 @@ void distributeDepthRun(benchmark::State& state) {
     DepthBenchHost bench(layers);
     for (auto _ : state) {
         bench.entry([&] {
+            SuiteHandler suites(bench.host.basicSuite());
             GrowArray<SelectedLayer> cameras(0, 10);
-            listCompCameras(bench.host.basicSuite(), kPluginId, cameras);
-            distributeDepth(bench.host.basicSuite(), kPluginId, &cameras.item(0), 500, style, true);
+            listCompCameras(suites, kPluginId, cameras);
+            distributeDepth(suites, kPluginId, &cameras.item(0), 500, style, true);
         });
         state.PauseTiming();
         bench.host.undo();
@@ -99,7 +95,8 @@ void distributeDepthRun(benchmark::State& state) {
     state.SetLabel(style);
     state.SetItemsProcessed(state.iterations() * layers);
 }
-// Style 0, the palette's default, at each size; style 2's exchange sort is quadratic.
+// Even Spread - Selection Order (index 0 of kDepthStyleNames), the palette's default, at each
+// size; Random Spread - Selection Order (index 2) sorts by exchange, which is quadratic.
 BENCHMARK(distributeDepthRun)
     ->Args({10, 0})
     ->Args({100, 0})

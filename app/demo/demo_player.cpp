@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "app/plugin_host.h"
 #include "app/result_file.h"
 #include "app/session_player.h"
+#include "standin/host/host.h"
 
 namespace strata::app {
 
 namespace {
 
-std::vector<standin::Dialog> shownPalettes(const PluginHost& host) {
+std::vector<standin::Dialog> shownPalettes(const standin::Host& host) {
     std::vector<standin::Dialog> shown;
     for (const standin::Dialog& dialog : host.shell().dialogs().dialogs()) {
         if (dialog.visible) shown.push_back(dialog);
@@ -18,7 +18,7 @@ std::vector<standin::Dialog> shownPalettes(const PluginHost& host) {
     return shown;
 }
 
-void requireNoFault(const PluginHost& host, const Session& session) {
+void requireNoFault(const standin::Host& host, const Session& session) {
     const standin::Json faults = faultsJson(host);
     if (faults.empty()) return;
     const standin::Json& first = faults.front();
@@ -31,18 +31,18 @@ void requireNoFault(const PluginHost& host, const Session& session) {
 
 RunOutcome playDemoRun(const DemoRun& run, const std::filesystem::path& pluginFolder) {
     const Session session = demoRunSession(run);
-    PluginHost host;
+    standin::Host host;
     setUpSession(host, session, pluginFolder);
     RunOutcome outcome;
     size_t played = 0;
     for (const DemoStage& stage : run.stages) {
         const size_t last = stage.lastStep == 0 ? session.steps.size()
                                                 : std::min(stage.lastStep, session.steps.size());
-        StageOutcome stageOutcome{host.host().project(), {}, {}};
+        StageOutcome stageOutcome{host.project(), {}, {}};
         for (; played < last; ++played)
             playStep(host, session.steps[played]);
         requireNoFault(host, session);
-        stageOutcome.after = host.host().project();
+        stageOutcome.after = host.project();
         stageOutcome.palettes = shownPalettes(host);
         outcome.stages.push_back(std::move(stageOutcome));
     }

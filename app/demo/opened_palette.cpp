@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/plugin_host.h"
 #include "app/result_file.h"
 #include "app/session_file.h"
 #include "app/session_player.h"
+#include "standin/host/host.h"
 
 namespace strata::app {
 
@@ -21,7 +21,7 @@ standin::Dialog openedPalette(const std::string& plugin, const std::filesystem::
         {"plugins", {plugin}},
         {"steps", steps}};
     const Session session = readSession(text, "the palette of " + plugin);
-    PluginHost host;
+    standin::Host host;
     setUpSession(host, session, pluginFolder);
     for (const Step& step : session.steps)
         playStep(host, step);

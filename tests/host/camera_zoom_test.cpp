@@ -6,13 +6,13 @@
 
 #include "careless_host.h"
 #include "host/comp_lists.h"
+#include "host_fixture.h"
 #include "host_scenes.h"
-#include "standin_fixture.h"
 
 namespace strata {
 namespace {
 
-class CameraZoomTest : public StandinTest {
+class CameraZoomTest : public HostTest {
   protected:
     CameraZoomTest() { load(kListScene); }
 
@@ -21,7 +21,7 @@ class CameraZoomTest : public StandinTest {
         std::optional<double> zoom;
         entry([&](SuiteHandler& suites) {
             GrowArray<SelectedLayer> entries(0, 10);
-            listCompCameras(host.basicSuite(), kTestPlugin, entries);
+            listCompCameras(suites, kTestPlugin, entries);
             for (const SelectedLayer& camera : entries) {
                 AEGP_LayerH layer = nullptr;
                 AEGP_ItemH item = nullptr;

@@ -7,10 +7,10 @@
 
 #include "careless_host.h"
 #include "host/host_errors.h"
+#include "host_fixture.h"
 #include "host_scenes.h"
 #include "kernel/centered_space.h"
 #include "sound_values.h"
-#include "standin_fixture.h"
 
 namespace strata {
 namespace {
@@ -39,7 +39,7 @@ struct Listed {
     }
 };
 
-class CompListsTest : public StandinTest {
+class CompListsTest : public HostTest {
   protected:
     CompListsTest() { load(kListScene); }
 
@@ -49,11 +49,13 @@ class CompListsTest : public StandinTest {
         GrowArray<SelectedLayer> entries(0, 10);
         entries.append(SelectedLayer{});  // cleared whatever the result
         try {
-            call([&] {
-                l.result =
-                    filter ? listCompLayers(host.basicSuite(), kTestPlugin, entries, filter->only3D,
-                                            filter->visual, filter->cameras, filter->lights)
-                           : listCompCameras(host.basicSuite(), kTestPlugin, entries);
+            entry([&](SuiteHandler& suites) {
+                l.result = filter ? listCompLayers(suites, kTestPlugin, entries,
+                                                   {.only3D = filter->only3D,
+                                                    .includeVisual = filter->visual,
+                                                    .includeCameras = filter->cameras,
+                                                    .includeLights = filter->lights})
+                                  : listCompCameras(suites, kTestPlugin, entries);
             });
         } catch (const HostError& e) {
             l.hostError = e.code();
