@@ -1,6 +1,5 @@
 #include "app/demo/demo_command.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,34 +10,18 @@
 
 #include "app/demo/demo_script.h"
 #include "standin/scene/json_file.h"
+#include "tests/render/picture_compare.h"
 
 namespace strata::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / name;
-    fs::remove_all(folder);
-    return folder;
-}
-
 std::string contents(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Width and height of a PNG as cairo reads it back; 0 x 0 for anything else.
-std::pair<int, int> pngSize(const fs::path& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.string().c_str());
-    std::pair<int, int> size{0, 0};
-    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-        size = {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
-    }
-    cairo_surface_destroy(surface);
-    return size;
 }
 
 std::set<std::string> filesIn(const fs::path& folder) {
@@ -66,7 +49,7 @@ struct DemoCommandTest : testing::Test {
 };
 
 TEST_F(DemoCommandTest, WritesEveryFileItPromisesAndSaysWhere) {
-    const fs::path folder = freshFolder("strata-demo-command");
+    const fs::path folder = freshFolder("strata-demo-command") / "demo";
     ASSERT_EQ(runDemo(folder, STRATA_PLUGIN_DIR, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
 
@@ -97,11 +80,11 @@ TEST_F(DemoCommandTest, WritesEveryFileItPromisesAndSaysWhere) {
             const std::string prefix =
                 folder.string() + "/" + run.id + "-" + std::to_string(stage) + "-";
             // Through the camera and from above, each half the 1920 x 1080 composition.
-            EXPECT_EQ(pngSize(prefix + "before.png"), std::make_pair(1920, 540));
-            EXPECT_EQ(pngSize(prefix + "after.png"), std::make_pair(1920, 540));
+            EXPECT_EQ(pngSize(prefix + "before.png"), (PictureSize{1920, 540}));
+            EXPECT_EQ(pngSize(prefix + "after.png"), (PictureSize{1920, 540}));
             EXPECT_EQ(
                 pngSize(prefix + "palette.png"),
-                std::make_pair(2 * palette["width"].get<int>(), 2 * palette["height"].get<int>()));
+                (PictureSize{2 * palette["width"].get<int>(), 2 * palette["height"].get<int>()}));
         }
     }
     EXPECT_NE(out.str().find("open " + (folder / "index.html").string()), std::string::npos)
@@ -111,7 +94,6 @@ TEST_F(DemoCommandTest, WritesEveryFileItPromisesAndSaysWhere) {
 
 TEST_F(DemoCommandTest, RefusesAFolderItCannotMake) {
     const fs::path base = freshFolder("strata-demo-not-a-folder");
-    fs::create_directories(base);
     std::ofstream(base / "file") << "a file, not a folder";
     const fs::path folder = base / "file" / "demo";
     EXPECT_EQ(runDemo(folder, STRATA_PLUGIN_DIR, out, err), 1);
@@ -122,9 +104,8 @@ TEST_F(DemoCommandTest, RefusesAFolderItCannotMake) {
 }
 
 TEST_F(DemoCommandTest, APlugInThatCannotBeLoadedStopsTheDemoBeforeAnyFile) {
-    const fs::path folder = freshFolder("strata-demo-no-plugins");
+    const fs::path folder = freshFolder("strata-demo-no-plugins") / "demo";
     const fs::path noModules = freshFolder("strata-demo-no-modules");
-    fs::create_directories(noModules);
     EXPECT_EQ(runDemo(folder, noModules, out, err), 1);
     EXPECT_NE(err.str().find("the demo's run of Strata Depth failed: examples/demo/depth.json: "
                              "plug-in \"Strata Depth\""),

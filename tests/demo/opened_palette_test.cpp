@@ -1,6 +1,5 @@
 #include "app/demo/opened_palette.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +7,7 @@
 
 #include "app/render/palette_picture.h"
 #include "standin/shell/popup_list.h"
+#include "tests/render/picture_compare.h"
 
 namespace strata::app {
 namespace {
@@ -22,13 +22,9 @@ TEST(OpenedPalette, IsThePaletteAUserSeesAndDrawsAtItsSize) {
     // An empty project has no composition, so the camera popup has nothing to offer.
     EXPECT_EQ(standin::selectedEntry(palette.items[1]), nullptr);
 
-    const fs::path file = fs::temp_directory_path() / "strata-opened-palette.png";
+    const fs::path file = freshFolder("strata-opened-palette") / "palette.png";
     writePalettePicture(file, palette);
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file.string().c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(png), palette.width);
-    EXPECT_EQ(cairo_image_surface_get_height(png), palette.height);
-    cairo_surface_destroy(png);
+    EXPECT_EQ(pngSize(file), (PictureSize{palette.width, palette.height}));
 }
 
 TEST(OpenedPalette, OnASceneItsPopupsListTheScenesLayers) {

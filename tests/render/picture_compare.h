@@ -2,6 +2,9 @@
 // Comparing pictures pixel by pixel, for tests that find what a drawing changed by drawing the
 // same thing with and without it.
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,9 +37,15 @@ inline double meanRow(const std::vector<PixelPlace>& places) {
     return places.empty() ? 0.0 : sum / static_cast<double>(places.size());
 }
 
-// A folder of its own under the system's temporary folder, emptied first.
+// A folder of its own under the system's temporary folder, emptied first; named after the
+// test too, since ctest runs tests side by side.
 inline std::filesystem::path freshFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string own = name;
+    for (const char c : std::string(test->test_suite_name()) + "-" + test->name()) {
+        own += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / own;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
