@@ -191,18 +191,23 @@ void drawOutline(cairo_t* cr, const Project& project, const Item& comp, const Ou
     cairo_set_line_width(cr, lineWidth(comp));
     cairo_stroke(cr);
 
-    // The name at the top-left of the outline's box, inside it.
-    double left = outline.points.front().x;
-    double top = outline.points.front().y;
-    for (const PicturePoint& point : outline.points) {
-        left = std::min(left, point.x);
-        top = std::min(top, point.y);
-    }
+    // The name inside the layer's top-left corner, along its top edge, edged in the layer's
+    // colour so that it reads where it leaves the layer.
+    const PicturePoint& corner = outline.points[0];
+    const PicturePoint& next = outline.points[1];
     const double size = textSize(comp);
+    cairo_save(cr);
+    cairo_translate(cr, corner.x, corner.y);
+    cairo_rotate(cr, std::atan2(next.y - corner.y, next.x - corner.x));
     useFont(cr, size);
+    cairo_move_to(cr, 0.4 * size, 1.2 * size);
+    cairo_text_path(cr, standin::shownLayerName(project, *outline.layer).c_str());
+    setColour(cr, layerColour(*outline.layer));
+    cairo_set_line_width(cr, 0.2 * size);
+    cairo_stroke_preserve(cr);
     setColour(cr, kInk);
-    writeText(cr, left + 0.4 * size, top + 1.2 * size,
-              standin::shownLayerName(project, *outline.layer));
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 // 3D layers next to each other in the stack are drawn together, farther ones first.
