@@ -403,10 +403,6 @@ Layer readSceneLayer(const Json& layer, const JsonPlace& place, const Project& p
     return readLayer(layer, place, project, itemPositions(project), comp);
 }
 
-Stream readSceneStream(const Json& stream, const JsonPlace& place, int dimension) {
-    return readStreamValue(stream, place, dimension);
-}
-
 Stream readSceneStream(const Json& stream, const JsonPlace& place, const StreamInfo& info) {
     return readStream(stream, place, info);
 }

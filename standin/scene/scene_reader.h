@@ -26,12 +26,10 @@ Project readScene(const Json& scene, const std::string& fileName);
 Project loadSceneFile(const std::filesystem::path& path);
 
 // One layer of the composition item as a scene file writes it, for a layer added later; its
-// parent is not looked up. One stream's value (a constant, keyframes, an expression) of the
-// dimension 1 or 3.
+// parent is not looked up. One stream's value (a constant, keyframes, an expression), of the
+// stream's dimension and within its range (a zoom above 0).
 Layer readSceneLayer(const Json& layer, const JsonPlace& place, const Project& project,
                      const Item& comp);
-Stream readSceneStream(const Json& stream, const JsonPlace& place, int dimension);
-// One stream's value checked as the stream's own (a zoom above 0).
 Stream readSceneStream(const Json& stream, const JsonPlace& place, const StreamInfo& info);
 
 }  // namespace strata::standin
