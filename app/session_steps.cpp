@@ -362,8 +362,10 @@ ExpectStep read<ExpectStep>(JsonObject& o, const Json& object) {
     static const std::set<std::string> kControl = {"do",   "layer", "palette",
                                                    "item", "menu",  "within"};
     step.expected = Json::object();
+    // The keys are unique, so each is added at the end without looking for it first.
+    auto& expectedKeys = step.expected.get_ref<Json::object_t&>();
     for (const auto& [key, expected] : object.items()) {
-        if (kControl.count(key) == 0) step.expected[key] = expected;
+        if (kControl.count(key) == 0) expectedKeys.emplace_back(key, expected);
         o.find(key);
     }
     if (step.expected.empty()) o.place().fail("at least one value to expect");
