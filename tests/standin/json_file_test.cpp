@@ -1,9 +1,12 @@
 #include "standin/scene/json_file.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,9 +83,6 @@ TEST(JsonFile, ObjectsWithManyKeysAreReadWholeAndInOrder) {
 TEST(JsonFile, RefusesWhatIsNotARegularFileOfASensibleSize) {
     const std::filesystem::path folder = tempPath("a-folder.json");
     std::filesystem::create_directories(folder);
-    const std::filesystem::path pipe = tempPath("a-pipe.json");
-    std::filesystem::remove(pipe);
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // reading it would wait for a writer
     const std::filesystem::path huge = tempPath("huge.json");
     std::ofstream(huge).close();
     std::filesystem::resize_file(huge, kMaxJsonFileSize + 1);  // sparse: no disk used
@@ -92,17 +92,24 @@ TEST(JsonFile, RefusesWhatIsNotARegularFileOfASensibleSize) {
         std::filesystem::path path;
         std::string message;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {folder, folder.string() + ": not a regular file"},
-        {pipe, pipe.string() + ": not a regular file"},
-        {"/dev/zero", "/dev/zero: not a regular file"},
         {huge, huge.string() + ": larger than 32 MB"},
         {largest, ""},
     };
+#ifndef _WIN32
+    const std::filesystem::path pipe = tempPath("a-pipe.json");
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // reading it would wait for a writer
+    cases.push_back({pipe, pipe.string() + ": not a regular file"});
+    cases.push_back({"/dev/zero", "/dev/zero: not a regular file"});
+#endif
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(c.path), c.message);
     }
+#ifndef _WIN32
     std::filesystem::remove(pipe);
+#endif
     std::filesystem::remove(huge);
     std::filesystem::remove(largest);
 }
