@@ -1,5 +1,6 @@
 #include "standin/scene/json_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 #include <unordered_set>
@@ -13,6 +14,7 @@ namespace {
 constexpr int kNumberOverflow = 406;  // the parser's error for a number beyond a double
 constexpr std::size_t kReasonLength = 120;
 constexpr std::size_t kChunk = 1 << 16;
+constexpr std::size_t kSearched = 16;  // objects up to this size are searched key by key
 
 // "line L, column C" of the character the parser read last, both counted from 1; the parser
 // counts the characters it read.
@@ -61,9 +63,8 @@ class ValueBuilder {
 
     bool key(Json::string_t& name) {
         Frame& top = open_.back();
-        if (!top.keys.insert(name).second) {
+        if (seenBefore(top, name))
             place(open_.size() - 1).key(name).fail("each key once, not twice");
-        }
         top.key = std::move(name);
         return true;
     }
@@ -85,9 +86,24 @@ class ValueBuilder {
         bool object = false;
         Json::array_t items;                               // an array's values
         std::vector<std::pair<std::string, Json>> fields;  // an object's, in order
-        std::unordered_set<std::string> keys;              // an object's keys so far
+        std::unordered_set<std::string> keys;              // a large object's keys so far
         std::string key;                                   // the key of the value to come
     };
+
+    // Whether the object has the key already: small objects are searched, large ones keep
+    // their keys in a set.
+    static bool seenBefore(Frame& object, const std::string& name) {
+        if (object.fields.size() < kSearched) {
+            return std::any_of(object.fields.begin(), object.fields.end(),
+                               [&](const auto& field) { return field.first == name; });
+        }
+        if (object.keys.empty()) {
+            for (const auto& field : object.fields) {
+                object.keys.insert(field.first);
+            }
+        }
+        return !object.keys.insert(name).second;
+    }
 
     // The place of the value to come in the first `depth` open containers.
     JsonPlace place(std::size_t depth) const {
