@@ -1,6 +1,7 @@
 #include "app/session_file.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include "standin/scene/json_file.h"
 
@@ -36,12 +37,11 @@ Session readSession(const Json& value, const std::filesystem::path& file) {
         top.place("scene").fail("the path of a scene file or a scene", scene);
     }
     const Json& plugins = standin::readArray(top.get("plugins"), top.place("plugins"));
+    std::unordered_set<std::string> named;
     for (size_t i = 0; i < plugins.size(); ++i) {
         const JsonPlace place = top.place("plugins").index(i);
         std::string name = standin::readString(plugins[i], place);
-        for (const std::string& before : session.plugins) {
-            if (before == name) place.fail("a plug-in not named before", plugins[i]);
-        }
+        if (!named.insert(name).second) place.fail("a plug-in not named before", plugins[i]);
         session.plugins.push_back(std::move(name));
     }
     if (const Json* ticks = top.find("tickCount")) {
