@@ -1,21 +1,24 @@
-// Strata Align: the module's one export and its binding to its palette. The palette's
-// controls come with the tool; until then it is an empty palette.
+// Strata Align: the module's one export and its binding to the align palette.
 #include "host/suite_handler.h"
 #include "shell/host_hooks.h"
-#include "shell/palette_kit.h"
 #include "shell/plugin_definition.h"
 #include "shell/plugin_export.h"
 #include "shell/plugin_globals.h"
+#include "tools/align/align_palette.h"
 
 namespace strata {
 
 namespace {
 
 A_Err buildPalette() {
-    return createPalette(pluginText(kTextPluginName), paletteDialog);
+    SuiteHandler suites(basicSuite);
+    return buildAlignPalette(suites);
 }
 
-void refreshPalette() {}
+void refreshPalette() {
+    SuiteHandler suites(basicSuite);
+    refreshAlignPalette(suites);
+}
 
 }  // namespace
 
