@@ -8,10 +8,13 @@ std::string layersText(int n) {
     return std::to_string(n) + (n == 1 ? " layer" : " layers");
 }
 
-// "2 layers: " before each reason; nothing before it when the camera alone is meant.
+// "2 layers: " before each reason; for the camera alone, the reason as a sentence.
 std::string reason(bool camera, int n, const char* why) {
     if (n == 0) return "";
-    return " " + (camera ? std::string("The camera") : layersText(n) + ":") + " " + why;
+    if (!camera) return " " + layersText(n) + ": " + why;
+    std::string sentence = why;
+    sentence[0] = static_cast<char>(sentence[0] - 'a' + 'A');
+    return " " + sentence;
 }
 
 }  // namespace
