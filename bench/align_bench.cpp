@@ -115,7 +115,7 @@ void alignApply(benchmark::State& state) {
         bench.entry([&] {
             SuiteHandler suites(bench.host.basicSuite());
             GrowArray<SelectedLayer> cameras(0, 10);
-            listCompCameras(suites.basicSuite(), kPluginId, cameras);
+            listCompCameras(suites, kPluginId, cameras);
             runAction(suites, action, cameras.item(0));
         });
         state.PauseTiming();

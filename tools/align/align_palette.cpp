@@ -32,7 +32,7 @@ GrowArray<SelectedLayer> faceTargetList(0, 10);
 GrowArray<SelectedLayer> cameraList(0, 10);
 
 ADMItemRef addText(SuiteHandler& suites, const char* type, const Bounds& bounds, const char* text) {
-    ADMItemRef item = addItem(paletteDialog, kItemId, type, bounds);
+    ADMItemRef item = addItem(suites, paletteDialog, kItemId, type, bounds);
     suites.admItem()->SetText(item, text);
     return item;
 }
@@ -44,15 +44,17 @@ ADMItemRef addRadio(SuiteHandler& suites, const Bounds& bounds, const char* text
 }
 
 // A popup filled from a layer list, its first name selected when it has one.
-ADMItemRef addListPopup(const Bounds& bounds, const GrowArray<SelectedLayer>& list) {
-    ADMItemRef popup = addItem(paletteDialog, kItemId, kADMPopupListType, bounds);
-    fillPopup(popup, list);
-    if (list.count() > 0) selectPopupText(popup, list.item(0).name);
+ADMItemRef addListPopup(SuiteHandler& suites, const Bounds& bounds,
+                        const GrowArray<SelectedLayer>& list) {
+    ADMItemRef popup = addItem(suites, paletteDialog, kItemId, kADMPopupListType, bounds);
+    fillPopup(suites, popup, list);
+    if (list.count() > 0) selectPopupText(suites, popup, list.item(0).name);
     return popup;
 }
 
 void addApply(SuiteHandler& suites, const Bounds& bounds, ADMItemNotifyProc handler) {
-    ADMItemRef button = addItem(paletteDialog, kPushButtonId, kADMTextPushButtonType, bounds);
+    ADMItemRef button =
+        addItem(suites, paletteDialog, kPushButtonId, kADMTextPushButtonType, bounds);
     suites.admItem()->SetNotifyProc(button, handler);
     suites.admItem()->SetText(button, "Apply");
     suites.dialog()->Update(paletteDialog);
@@ -64,16 +66,16 @@ void addControls(SuiteHandler& suites) {
     controls.rotationRadio = addRadio(suites, boundsOf(15, 5, 70, 20), "Rotation", false);
     addRadio(suites, boundsOf(110, 5, 70, 20), "Orientation", true);
     addText(suites, kADMTextStaticType, boundsOf(10, 47, 25, 20), "Face:");
-    controls.faceTargetPopup = addListPopup(boundsOf(40, 45, 160, 20), faceTargetList);
+    controls.faceTargetPopup = addListPopup(suites, boundsOf(40, 45, 160, 20), faceTargetList);
     addApply(suites, boundsOf(55, 70, 100, 19), faceApplyNotify);
     addText(suites, kADMTextStaticType, boundsOf(10, 117, 40, 15), "Camera:");
-    controls.cameraPopup = addListPopup(boundsOf(51, 115, 140, 20), cameraList);
+    controls.cameraPopup = addListPopup(suites, boundsOf(51, 115, 140, 20), cameraList);
     addText(suites, kADMTextStaticType, boundsOf(10, 142, 40, 15), "Fitting:");
     controls.fitModePopup =
-        addItem(paletteDialog, kItemId, kADMPopupListType, boundsOf(51, 140, 140, 20));
-    fillPopup(controls.fitModePopup,
+        addItem(suites, paletteDialog, kItemId, kADMPopupListType, boundsOf(51, 140, 140, 20));
+    fillPopup(suites, controls.fitModePopup,
               std::vector<std::string>(std::begin(kFitModeNames), std::end(kFitModeNames)));
-    selectPopupText(controls.fitModePopup, kFitModeNames[0]);
+    selectPopupText(suites, controls.fitModePopup, kFitModeNames[0]);
     addApply(suites, boundsOf(55, 180, 100, 19), fitByScalingApplyNotify);
     addApply(suites, boundsOf(55, 235, 100, 19), fitByTranslatingApplyNotify);
     addApply(suites, boundsOf(55, 290, 100, 19), fitCameraApplyNotify);
@@ -85,7 +87,9 @@ void addControls(SuiteHandler& suites) {
 
 // The face target popup lists every 3D layer: visual layers, cameras and lights.
 int listFaceTargets(SuiteHandler& suites, GrowArray<SelectedLayer>& entries) {
-    return listCompLayers(suites.basicSuite(), pluginId, entries, true, true, true, true);
+    return listCompLayers(
+        suites, pluginId, entries,
+        {.only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true});
 }
 
 // The first entry named text in a list built fresh for the handler: the popups' own models are
@@ -105,13 +109,13 @@ bool useRotation(SuiteHandler& suites) {
 using FitTool = void (*)(SuiteHandler&, AEGP_PluginID, bool, const SelectedLayer*, FitMode);
 
 // What every fit button does; the camera fit refuses the "Default Camera" first.
-void runFit(FitTool tool, bool refuseDefaultCamera) {
-    SuiteHandler suites(basicSuite);
+void runFit(SuiteHandler& suites, FitTool tool, bool refuseDefaultCamera) {
     const bool rotation = useRotation(suites);
-    const FitMode mode = fitModeFromName(popupText(controls.fitModePopup));
+    const FitMode mode = fitModeFromName(popupText(suites, controls.fitModePopup));
     GrowArray<SelectedLayer> cameras(0, 10);
-    listCompCameras(suites.basicSuite(), pluginId, cameras);
-    const std::optional<SelectedLayer> camera = findEntry(cameras, popupText(controls.cameraPopup));
+    listCompCameras(suites, pluginId, cameras);
+    const std::optional<SelectedLayer> camera =
+        findEntry(cameras, popupText(suites, controls.cameraPopup));
     if (!camera) return;
     if (refuseDefaultCamera && camera->name == kDefaultCameraName) {
         MessageBoxA(GetForegroundWindow(), kDefaultCameraMessage, kDefaultCameraCaption, MB_OK);
@@ -123,8 +127,8 @@ void runFit(FitTool tool, bool refuseDefaultCamera) {
 }  // namespace
 
 A_Err buildAlignPalette(SuiteHandler& suites) {
-    listCompCameras(suites.basicSuite(), pluginId, cameraList);
-    const int created = createPalette(pluginText(kTextPluginName), paletteDialog);
+    listCompCameras(suites, pluginId, cameraList);
+    const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
     return created;
@@ -132,42 +136,41 @@ A_Err buildAlignPalette(SuiteHandler& suites) {
 
 void refreshAlignPalette(SuiteHandler& suites) {
     GrowArray<SelectedLayer> cameras(0, 10);
-    if (listCompCameras(suites.basicSuite(), pluginId, cameras) == 0) {
-        refreshListPopup(controls.cameraPopup, cameraList, cameras);
+    if (listCompCameras(suites, pluginId, cameras) == 0) {
+        refreshListPopup(suites, controls.cameraPopup, cameraList, cameras);
     }
     GrowArray<SelectedLayer> targets(0, 10);
     if (listFaceTargets(suites, targets) == 0) {
-        refreshListPopup(controls.faceTargetPopup, faceTargetList, targets);
+        refreshListPopup(suites, controls.faceTargetPopup, faceTargetList, targets);
     }
     GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, false, false);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
     for (ADMItemRef button : controls.applyButtons) {
         suites.admItem()->Enable(button, layers.count() > 0);
     }
 }
 
 void faceApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] {
-        SuiteHandler suites(basicSuite);
+    runNotification([](SuiteHandler& suites) {
         const bool rotation = useRotation(suites);
         GrowArray<SelectedLayer> targets(0, 10);
         listFaceTargets(suites, targets);
         const std::optional<SelectedLayer> target =
-            findEntry(targets, popupText(controls.faceTargetPopup));
+            findEntry(targets, popupText(suites, controls.faceTargetPopup));
         applyFace(suites, pluginId, rotation, target ? &*target : nullptr);
     });
 }
 
 void fitByScalingApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] { runFit(applyFitByScaling, false); });
+    runNotification([](SuiteHandler& suites) { runFit(suites, applyFitByScaling, false); });
 }
 
 void fitByTranslatingApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] { runFit(applyFitByTranslating, false); });
+    runNotification([](SuiteHandler& suites) { runFit(suites, applyFitByTranslating, false); });
 }
 
 void fitCameraApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] { runFit(applyFitCameraToLayer, true); });
+    runNotification([](SuiteHandler& suites) { runFit(suites, applyFitCameraToLayer, true); });
 }
 
 }  // namespace strata

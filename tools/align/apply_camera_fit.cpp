@@ -106,8 +106,8 @@ void applyFitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId, bool us
     double compWidth = 0.0;
     double compHeight = 0.0;
     double compPixelAspect = 1.0;
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, false, false, &compWidth,
-                         &compHeight, &compPixelAspect);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight,
+                         &compPixelAspect);
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);

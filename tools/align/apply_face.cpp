@@ -37,7 +37,7 @@ void applyFace(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
                const SelectedLayer* target) {
     if (target == nullptr) return;
     GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, false, false);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
     if (layers.count() < 1) return;
     const Vector3 targetPosition = placeOf(*target);
     Unchanged unchanged;

@@ -48,8 +48,8 @@ void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, boo
     double compWidth = 0.0;
     double compHeight = 0.0;
     double compPixelAspect = 1.0;
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, false, false, &compWidth,
-                         &compHeight, &compPixelAspect);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight,
+                         &compPixelAspect);
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);

@@ -146,17 +146,19 @@ class AlignHostTest : public testing::Test {
     }
 
     // The entry of that name in a list built as the palette builds it.
-    std::optional<SelectedLayer> cameraEntry(const std::string& name) {
+    std::optional<SelectedLayer> cameraEntry(SuiteHandler& suites, const std::string& name) {
         GrowArray<SelectedLayer> cameras(0, 10);
-        listCompCameras(host.basicSuite(), kAlignPluginId, cameras);
+        listCompCameras(suites, kAlignPluginId, cameras);
         for (const SelectedLayer& c : cameras) {
             if (c.name == name) return c;
         }
         return std::nullopt;
     }
-    std::optional<SelectedLayer> targetEntry(const std::string& name) {
+    std::optional<SelectedLayer> targetEntry(SuiteHandler& suites, const std::string& name) {
         GrowArray<SelectedLayer> targets(0, 10);
-        listCompLayers(host.basicSuite(), kAlignPluginId, targets, true, true, true, true);
+        listCompLayers(
+            suites, kAlignPluginId, targets,
+            {.only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true});
         for (const SelectedLayer& t : targets) {
             if (t.name == name) return t;
         }
@@ -167,9 +169,9 @@ class AlignHostTest : public testing::Test {
     template <typename Tool>
     void runWithCamera(const std::string& name, Tool tool) {
         entry("apply", [&] {
-            const std::optional<SelectedLayer> camera = cameraEntry(name);
-            ASSERT_TRUE(camera.has_value()) << name;
             SuiteHandler suites(host.basicSuite());
+            const std::optional<SelectedLayer> camera = cameraEntry(suites, name);
+            ASSERT_TRUE(camera.has_value()) << name;
             tool(suites, &*camera);
         });
     }

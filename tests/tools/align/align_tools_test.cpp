@@ -120,9 +120,9 @@ TEST_F(AlignToolsTest, FaceTurnsEveryFrontTowardTheTarget) {
         for (const std::string target : {"5. Card 5", "1. Camera 1"}) {
             load(alignScene(cards));
             entry("face", [&] {
-                const std::optional<SelectedLayer> entry = targetEntry(target);
-                ASSERT_TRUE(entry.has_value());
                 SuiteHandler suites(host.basicSuite());
+                const std::optional<SelectedLayer> entry = targetEntry(suites, target);
+                ASSERT_TRUE(entry.has_value());
                 applyFace(suites, kAlignPluginId, useRotation, &*entry);
             });
             const Vector3 aim =
