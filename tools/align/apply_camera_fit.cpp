@@ -46,8 +46,7 @@ class AutoOrient {
 };
 
 Vector3 translationOf(const SelectedLayer& record) {
-    TransformRecord work = xformCopy(record.transform);
-    return matTranslationOf(xformMatrix(work));
+    return matTranslationOf(xformMatrix(record.transform));
 }
 
 }  // namespace

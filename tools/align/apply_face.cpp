@@ -16,8 +16,7 @@ namespace {
 
 // Where a record's origin stands in centred space: a visual layer's anchor, a camera's eye.
 Vector3 placeOf(const SelectedLayer& record) {
-    TransformRecord work = xformCopy(record.transform);
-    return matTranslationOf(xformMatrix(work));
+    return matTranslationOf(xformMatrix(record.transform));
 }
 
 }  // namespace

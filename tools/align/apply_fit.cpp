@@ -36,8 +36,7 @@ AlignOutcome fitLayer(FitFunction fit, SuiteHandler& suites, AEGP_PluginID plugi
     const std::optional<FitResult> result = fit(camera, reference, layer, throughGroup, fitMode,
                                                 {compWidth, compHeight, compPixelAspect, *zoom});
     if (!result) return AlignOutcome::NoFit;
-    TransformRecord work = xformCopy(layer.transform);
-    const Vector3 p = matTranslationOf(xformMatrix(work));
+    const Vector3 p = matTranslationOf(xformMatrix(layer.transform));
     return writeFitResult(suites, pluginId, layer, p, *result, compPixelAspect, useRotation, time);
 }
 

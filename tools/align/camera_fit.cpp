@@ -11,8 +11,7 @@ namespace {
 
 // The reference's frame turned as it is but not scaled, rotation in centred form.
 Matrix4 unscaledFrame(const SelectedLayer& reference, bool grouped) {
-    TransformRecord work = xformCopy(reference.transform);
-    TransformRecord t = xformFromMatrix(xformMatrix(work), vecZero(), "trs", "xyz");
+    TransformRecord t = xformFromMatrix(xformMatrix(reference.transform), vecZero(), "trs", "xyz");
     if (!grouped) {
         const Vector3 r = xformRotation(t);
         xformSetRotation(t, {r.x, -r.y, -r.z});
@@ -22,8 +21,7 @@ Matrix4 unscaledFrame(const SelectedLayer& reference, bool grouped) {
 }
 
 Vector3 cameraAngles(const SelectedLayer& reference, bool grouped) {
-    TransformRecord work = xformCopy(reference.transform);
-    const Vector3 r = xformRotation(work);
+    const Vector3 r = xformRotation(reference.transform);
     const Matrix4 m = grouped ? matEulerRotation(r.x, -r.y, -r.z, "xyz") : matEulerRotation(r);
     const Vector3 d = mirroredEuler(m);
     return {d.x, d.y, -d.z};
@@ -38,8 +36,7 @@ bool isFinite(const CameraFit& f) {
 
 std::optional<CameraFit> fitCamera(const SelectedLayer& reference, bool grouped, FitMode mode,
                                    const FitView& view) {
-    TransformRecord work = xformCopy(reference.transform);
-    const Vector3 s = xformScale(work);
+    const Vector3 s = xformScale(reference.transform);
     const double sw = s.x * reference.sourceWidth;
     const double sh = s.y * reference.sourceHeight;
     if (!(sw > 0.0) || !(sh > 0.0)) return std::nullopt;

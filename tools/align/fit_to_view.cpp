@@ -10,18 +10,15 @@ namespace strata {
 namespace {
 
 Vector3 translationOf(const SelectedLayer& record) {
-    TransformRecord work = xformCopy(record.transform);
-    return xformTranslation(work);
+    return xformTranslation(record.transform);
 }
 
 Vector3 scaleOf(const SelectedLayer& record) {
-    TransformRecord work = xformCopy(record.transform);
-    return xformScale(work);
+    return xformScale(record.transform);
 }
 
 Matrix4 matrixOf(const SelectedLayer& record) {
-    TransformRecord work = xformCopy(record.transform);
-    return xformMatrix(work);
+    return xformMatrix(record.transform);
 }
 
 // Placed, turned to face the camera, re-expressed for a member of a block, and kept only when
@@ -48,8 +45,7 @@ Vector3 mirroredEuler(const Matrix4& rotation) {
 }
 
 Vector3 cameraFacingAngles(const SelectedLayer& camera) {
-    TransformRecord work = xformCopy(camera.transform);
-    const Vector3 d = mirroredEuler(matEulerRotation(xformRotation(work), "xyz"));
+    const Vector3 d = mirroredEuler(matEulerRotation(xformRotation(camera.transform), "xyz"));
     return {d.x, -d.y, d.z};
 }
 

@@ -32,9 +32,8 @@ Matrix4 squarePixels(double pixelAspect) {
 
 // The layer's own frame from its source's centre, in centred space, scaled as the layer is.
 Matrix4 scaledFrame(const SelectedLayer& layer) {
-    TransformRecord work = xformCopy(layer.transform);
     const Matrix4 m =
-        matMultiply(matMultiply(centreToAnchor(layer.centerOffset), xformMatrix(work)),
+        matMultiply(matMultiply(centreToAnchor(layer.centerOffset), xformMatrix(layer.transform)),
                     squarePixels(layer.pixelAspect));
     TransformRecord d = xformFromMatrix(m, vecZero(), "trs", "xyz");
     xformSetRotation(d, centredAngles(xformRotation(d)));
@@ -82,10 +81,9 @@ FitResult expressThroughGroup(const SelectedLayer& layer, const SelectedLayer& r
                               const FitResult& groupResult) {
     TransformRecord g = centredFrame(layer.transform, false);
     const Matrix4 m1 = matMultiply(xformMatrix(g), squarePixels(layer.pixelAspect));
-    TransformRecord r = xformCopy(reference.transform);
-    const Matrix4 m2 =
-        matInverse(matMultiply(matMultiply(centreToAnchor(reference.centerOffset), xformMatrix(r)),
-                               squarePixels(reference.pixelAspect)));
+    const Matrix4 m2 = matInverse(matMultiply(
+        matMultiply(centreToAnchor(reference.centerOffset), xformMatrix(reference.transform)),
+        squarePixels(reference.pixelAspect)));
     const FitResult& f = groupResult;
     Matrix4 x = matMultiply(m1, m2);
     x = matMultiply(x, matScaling(f.factors));
