@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "host/comp_lists.h"
 #include "host/suite_handler.h"
 #include "shell/plugin_globals.h"
 #include "standin/host/host.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/current_shell.h"
-#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
 #include "tools/align/apply_camera_fit.h"
 #include "tools/align/apply_face.h"
@@ -64,10 +63,9 @@ standin::Json cardsScene(int n) {
 // The Strata Align plug-in started in a stand-in host holding the scene, its palette shown.
 struct AlignBenchHost {
     standin::Host host;
-    standin::ShellServices shell;
+    standin::ShellServices& shell = host.shell();
 
     explicit AlignBenchHost(int layers) {
-        standin::serveShellSuites(host);
         host.setProject(standin::readScene(cardsScene(layers), "bench.json"));
         paletteDialog = nullptr;
         entry([&] { KeyframerMain(host.basicSuite(), 0, 0, "", "", kPluginId, nullptr); });
@@ -76,10 +74,7 @@ struct AlignBenchHost {
 
     template <typename F>
     void entry(F&& f) {
-        host.runEntry("bench", [&] {
-            const standin::ShellBinding binding(shell);
-            f();
-        });
+        host.runEntry("bench", std::forward<F>(f));
     }
 };
 

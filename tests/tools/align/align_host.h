@@ -1,13 +1,14 @@
 #pragma once
-// The Strata Align plug-in started in a stand-in host with the host's shell services, as the
-// host starts it: the module's own sources are linked in, KeyframerMain is called, and every
-// call into the plug-in is one host entry, after which the host checks what it was left
-// (suites held, undo groups open, non-finite values written).
+// The Strata Align plug-in started in the stand-in host as the host starts it: the module's own
+// sources are linked in, KeyframerMain is called, and every call into the plug-in is one host
+// entry, after which the host checks what it was left (suites held, undo groups open,
+// non-finite values written).
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/comp_lists.h"
@@ -18,8 +19,6 @@
 #include "standin/project/camera_view.h"
 #include "standin/project/layer_to_world.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/current_shell.h"
-#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
 #include "standin/shell/user_actions.h"
 
@@ -115,7 +114,6 @@ inline standin::Json alignScene(const std::vector<Card>& cards,
 class AlignHostTest : public testing::Test {
   protected:
     AlignHostTest() {
-        standin::serveShellSuites(host);
         // Each test starts the plug-in afresh, as a newly loaded module.
         basicSuite = nullptr;
         pluginId = 0;
@@ -127,22 +125,16 @@ class AlignHostTest : public testing::Test {
         for (const standin::Fault& f : host.faults()) {
             ADD_FAILURE() << "host fault in " << f.entry << ": " << f.kind << ": " << f.text;
         }
-        for (const std::string& f : shell.faults()) {
-            ADD_FAILURE() << "shell fault: " << f;
-        }
     }
 
     void load(const standin::Json& scene) {
         host.setProject(standin::readScene(scene, "align.json"));
     }
 
-    // One call into the plug-in, with the shell services bound as the host binds them.
+    // One call into the plug-in.
     template <typename F>
     decltype(auto) entry(const std::string& name, F&& f) {
-        return host.runEntry(name, [&]() -> decltype(auto) {
-            const standin::ShellBinding binding(shell);
-            return f();
-        });
+        return host.runEntry(name, std::forward<F>(f));
     }
 
     // The entry of that name in a list built as the palette builds it.
@@ -221,7 +213,7 @@ class AlignHostTest : public testing::Test {
     }
 
     standin::Host host;
-    standin::ShellServices shell;
+    standin::ShellServices& shell = host.shell();
 };
 
 }  // namespace strata
