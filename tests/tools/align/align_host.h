@@ -1,8 +1,7 @@
 #pragma once
-// The Strata Align plug-in started in the stand-in host as the host starts it: the module's own
-// sources are linked in, KeyframerMain is called, and every call into the plug-in is one host
-// entry, after which the host checks what it was left (suites held, undo groups open,
-// non-finite values written).
+// The Strata Align tools in the stand-in host, with the module's own sources linked in: every
+// call into the plug-in is one host entry, after which the host checks what it was left (suites
+// held, undo groups open, non-finite values written).
 
 #include <gtest/gtest.h>
 
@@ -19,8 +18,6 @@
 #include "standin/project/camera_view.h"
 #include "standin/project/layer_to_world.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/shell_services.h"
-#include "standin/shell/user_actions.h"
 
 extern "C" A_Err KeyframerMain(SPBasicSuite* basicSuite, A_long majorVersion, A_long minorVersion,
                                const A_char* fileName, const A_char* resName,
@@ -168,20 +165,6 @@ class AlignHostTest : public testing::Test {
         });
     }
 
-    // The plug-in as the host starts it, its palette built and shown by the menu command.
-    void startAndShowPalette() {
-        entry("KeyframerMain", [&] {
-            return KeyframerMain(host.basicSuite(), 0, 0, "", "", kAlignPluginId, nullptr);
-        });
-        entry("command", [&] { shell.chooseCommand("Strata Align"); });
-    }
-    void idle() {
-        entry("idle", [&] { shell.idle(); });
-    }
-    void click(int item) {
-        entry("click", [&] { standin::clickItem(shell, "Strata Align", item); });
-    }
-
     const standin::Item& comp() const { return *standin::findItem(host.project(), kCompId); }
     const standin::Layer& layer(AEGP_LayerIDVal id) const {
         return *standin::findLayer(host.project(), {kCompId, id});
@@ -213,7 +196,6 @@ class AlignHostTest : public testing::Test {
     }
 
     standin::Host host;
-    standin::ShellServices& shell = host.shell();
 };
 
 }  // namespace strata

@@ -8,6 +8,7 @@
 
 #include "align_host.h"
 #include "fault_sweep.h"
+#include "standin/shell/user_actions.h"
 
 namespace strata {
 namespace {
