@@ -20,20 +20,13 @@ Step readStep(const Json& value, const JsonPlace& place) {
     return step;
 }
 
-void readFormat(JsonObject& top) {
-    const Json& format = top.get("format");
-    if (!format.is_string() || format.get<std::string>() != kSessionFormat) {
-        top.place("format").fail(std::string("\"") + kSessionFormat + "\"", format);
-    }
-}
-
 }  // namespace
 
 Session readSession(const Json& value, const std::filesystem::path& file) {
     Session session;
     session.file = file.string();
     JsonObject top(value, JsonPlace{session.file, ""});
-    readFormat(top);
+    standin::readFormat(top, kSessionFormat);
     const Json& scene = top.get("scene");
     if (scene.is_string()) {
         session.sceneFile = file.parent_path() / scene.get<std::string>();

@@ -114,4 +114,11 @@ Vector3 readVector3(const Json& value, const JsonPlace& place) {
     return v;
 }
 
+void readFormat(JsonObject& top, const char* format) {
+    const Json& found = top.get("format");
+    if (!found.is_string() || found.get<std::string>() != format) {
+        top.place("format").fail(std::string("\"") + format + "\"", found);
+    }
+}
+
 }  // namespace strata::standin

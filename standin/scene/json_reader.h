@@ -63,5 +63,7 @@ bool readBool(const Json& value, const JsonPlace& place);
 std::string readString(const Json& value, const JsonPlace& place);
 const Json& readArray(const Json& value, const JsonPlace& place);
 Vector3 readVector3(const Json& value, const JsonPlace& place);  // [x, y, z], finite
+// Fails unless the object's "format" is exactly the given kind and version.
+void readFormat(JsonObject& top, const char* format);
 
 }  // namespace strata::standin

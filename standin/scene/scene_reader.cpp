@@ -32,13 +32,6 @@ A_long readId(const Json& value, const JsonPlace& place) {
     return static_cast<A_long>(readInteger(value, place, 1, kMaxId));
 }
 
-void readFormat(JsonObject& top) {
-    const Json& format = top.get("format");
-    if (!format.is_string() || format.get<std::string>() != kSceneFormat) {
-        top.place("format").fail(std::string("\"") + kSceneFormat + "\"", format);
-    }
-}
-
 // Both forms share one range: a ratio beyond it would be saved as a number that cannot be read
 // back.
 PixelAspect readPixelAspect(const Json& value, const JsonPlace& place) {
@@ -290,7 +283,7 @@ void readSelection(const PendingComp& pending, Project& project) {
 
 Project readScene(const Json& scene, const std::string& fileName) {
     JsonObject top(scene, JsonPlace{fileName, ""});
-    readFormat(top);
+    readFormat(top, kSceneFormat);
     Project project;
     std::vector<PendingComp> pending;
     const JsonPlace itemsPlace = top.place("items");
