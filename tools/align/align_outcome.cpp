@@ -47,6 +47,7 @@ std::string unchangedMessage(const Unchanged& u, bool camera) {
                    "the host refused a new value (a property animated with keyframes cannot be "
                    "set to one value).");
     text += reason(camera, u.notRead, "a value could not be read.");
+    if (u.noUndoStep > 0) text += " The host could not open the undo step, so nothing was written.";
     return text;
 }
 

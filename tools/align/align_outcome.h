@@ -23,8 +23,9 @@ struct Unchanged {
     int noFit = 0;
     int refused = 0;
     int notRead = 0;
+    int noUndoStep = 0;  // the host refused the undo group, so nothing was written
     void count(AlignOutcome outcome);
-    int total() const { return noFit + refused + notRead; }
+    int total() const { return noFit + refused + notRead + noUndoStep; }
 };
 
 // "Strata Align: 2 layers were not changed. ..." naming each reason; for the camera fit the

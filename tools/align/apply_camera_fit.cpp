@@ -114,9 +114,12 @@ void applyFitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId, bool us
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);
-        unchanged.count(fitCameraToLayer(suites, pluginId, *camera,
-                                         grouped ? group : layers.item(0), grouped, fitMode,
-                                         compWidth, compHeight, compPixelAspect, useRotation));
+        if (!undo.opened()) unchanged.noUndoStep = 1;
+        if (undo.opened()) {
+            unchanged.count(fitCameraToLayer(suites, pluginId, *camera,
+                                             grouped ? group : layers.item(0), grouped, fitMode,
+                                             compWidth, compHeight, compPixelAspect, useRotation));
+        }
     }
     reportUnchanged(suites, pluginId, unchanged, true);
 }

@@ -42,7 +42,9 @@ void applyFace(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);
-        for (const SelectedLayer& layer : layers) {
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
+            const SelectedLayer& layer = layers.item(i);
             unchanged.count(faceLayer(suites, pluginId, layer, targetPosition, useRotation));
         }
     }

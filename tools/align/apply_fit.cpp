@@ -55,7 +55,9 @@ void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, boo
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);
-        for (const SelectedLayer& layer : layers) {
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
+            const SelectedLayer& layer = layers.item(i);
             unchanged.count(fitOne(suites, pluginId, *camera, grouped ? group : layer, layer,
                                    fitMode, compWidth, compHeight, compPixelAspect, useRotation));
         }

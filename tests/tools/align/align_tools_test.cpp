@@ -353,5 +353,31 @@ TEST_F(AlignToolsTest, ACameraWhosePositionIsRefusedKeepsEverything) {
                   "value (a property animated with keyframes cannot be set to one value)."});
 }
 
+TEST_F(AlignToolsTest, WithoutAnUndoStepNothingIsWritten) {
+    // Writes outside a group would each be an undo step of their own, and one Undo would no
+    // longer reverse the run.
+    for (int tool = 0; tool < 4; ++tool) {
+        load(alignScene({{.position = {200, 240, 0}}, {.position = {420, 240, 100}}}));
+        const standin::Project before = host.project();
+        const std::size_t alertsBefore = alerts().size();
+        host.injection().failCall("AEGP_StartUndoGroup", 1, A_Err_GENERIC);
+        runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+            const FitMode mode = FitMode::FitToComp;
+            if (tool == 0) applyFace(suites, kAlignPluginId, true, camera);
+            if (tool == 1) applyFitByScaling(suites, kAlignPluginId, true, camera, mode);
+            if (tool == 2) applyFitByTranslating(suites, kAlignPluginId, true, camera, mode);
+            if (tool == 3) applyFitCameraToLayer(suites, kAlignPluginId, true, camera, mode);
+        });
+        EXPECT_EQ(host.project(), before) << tool;
+        EXPECT_TRUE(host.history().undoSteps().empty()) << tool;
+        ASSERT_EQ(alerts().size(), alertsBefore + 1) << tool;
+        EXPECT_EQ(alerts().back(),
+                  std::string("Strata Align: ") +
+                      (tool == 3 ? "the camera was not changed." : "2 layers were not changed.") +
+                      " The host could not open the undo step, so nothing was written.")
+            << tool;
+    }
+}
+
 }  // namespace
 }  // namespace strata

@@ -64,10 +64,8 @@ TEST(ApplyFaultSweep, EveryFailingHostCallLeavesTheProjectWholeOrOneUndoStep) {
         standin::Host host;
         startAlign(host, alignScene(*c.cards), c.useRotation);
         ASSERT_TRUE(host.faults().empty());
-        // A refused AEGP_StartUndoGroup is left out, as for every tool: the run then writes
-        // each value as an undo step of its own, which the sweep would flag.
-        const test::FaultSweep sweep = test::sweepHostCallFailures(
-            host, test::clickOn("Strata Align", c.apply), {.notFailed = {"AEGP_StartUndoGroup"}});
+        const test::FaultSweep sweep =
+            test::sweepHostCallFailures(host, test::clickOn("Strata Align", c.apply), {});
         EXPECT_GT(sweep.failedRuns, 20u);
         // Reading fails early on: those runs change nothing.
         EXPECT_LT(sweep.changedRuns, sweep.failedRuns);
