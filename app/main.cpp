@@ -6,11 +6,16 @@
 #include <io.h>
 #endif
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/change_table.h"
 #include "app/demo/demo_command.h"
@@ -60,16 +65,40 @@ int printFaults(const strata::standin::Host& host) {
     return static_cast<int>(faults.size());
 }
 
+// What went wrong, as a user reads it: an allocation failure names the file being worked on
+// and says so, rather than giving its type's name.
+std::string describe(const std::exception& e, const std::string& file) {
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        return (file.empty() ? std::string() : file + ": ") + "not enough memory";
+    }
+    return e.what();
+}
+
+// The files a run reads, which its result must not overwrite.
+std::vector<fs::path> inputFiles(const fs::path& sessionPath, const Session& session) {
+    std::vector<fs::path> inputs;
+    if (!sessionPath.empty()) inputs.push_back(sessionPath);
+    if (session.sceneFile) inputs.push_back(*session.sceneFile);
+    return inputs;
+}
+
 int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
                const fs::path& pluginFolder, const std::string& outPath) {
+    // A refused run leaves no result behind that could be taken for its own.
+    const auto refuse = [&](const std::string& message) {
+        std::cerr << "strata-host: " << message << "\n";
+        if (!outPath.empty()) removeResultFile(outPath);
+        return kRefused;
+    };
     Session session;
     strata::standin::Host host;
     try {
+        if (!outPath.empty()) checkResultPath(outPath, inputFiles(sessionPath, session));
         session = read(sessionPath);
+        if (!outPath.empty()) checkResultPath(outPath, inputFiles(sessionPath, session));
         setUpSession(host, session, pluginFolder);
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
-        return kRefused;
+        return refuse(describe(e, sessionPath.string()));
     }
     const strata::standin::Project before = host.project();
     int status = 0;
@@ -83,48 +112,67 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
         std::cerr << "strata-host: expectation failed: " << e.what() << "\n";
         status = kDidNotHold;
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
-        return kRefused;
+        return refuse(describe(e, sessionPath.string()));
     }
-    std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
-              << " with " << pluginNames(session) << ".\n\n"
-              << changeTable(before, host.project());
-    printMessages(host);
-    if (printFaults(host) > 0) status = kDidNotHold;
-    if (!outPath.empty()) {
-        try {
-            saveResultFile(resultJson(host), outPath);
-        } catch (const std::exception& e) {
-            std::cerr << "strata-host: " << e.what() << "\n";
-            return kRefused;
-        }
+    try {
+        std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
+                  << " with " << pluginNames(session) << ".\n\n"
+                  << changeTable(before, host.project());
+        printMessages(host);
+        if (printFaults(host) > 0) status = kDidNotHold;
+        if (!outPath.empty()) saveResultFile(resultJson(host), outPath);
+    } catch (const std::exception& e) {
+        return refuse(describe(e, sessionPath.string()));
     }
     return status;
 }
 
+// A module's version as the host reads it: the major version in the high 16 bits, the minor
+// in the low.
+std::string versionText(std::uint32_t version) {
+    return std::to_string(version >> 16) + "." + std::to_string(version & 0xFFFFu);
+}
+
 int inspectModule(const std::string& module, const fs::path& pluginFolder) {
+    using strata::standin::shortText;
+    constexpr size_t kShown = 300;  // a name holds at most 255 bytes
     fs::path path = module;
-    if (!fs::exists(path) && path.parent_path().empty())
+    std::error_code error;
+    if (!fs::exists(path, error) && path.parent_path().empty()) {
         path = strata::standin::pluginFile(pluginFolder, module);
+    }
     try {
         const auto opened = strata::standin::PluginModule::open(path);
         const strata::standin::PiplInfo& pipl = opened->pipl();
-        std::cout << "Module:       " << path.string() << "\n"
-                  << "Kind:         " << pipl.kind << "\n"
-                  << "Name:         " << pipl.name << "\n"
-                  << "Category:     " << pipl.category << "\n"
-                  << "Version:      " << pipl.version << "\n"
+        std::cout << "Module:       " << shortText(path.string(), kShown) << "\n"
+                  << "Kind:         " << shortText(pipl.kind, kShown) << "\n"
+                  << "Name:         " << shortText(pipl.name, kShown) << "\n"
+                  << "Category:     " << shortText(pipl.category, kShown) << "\n"
+                  << "Version:      " << versionText(pipl.version) << "\n"
                   << "Entry point:  " << pipl.entryPoint << "\n"
                   << "Exports:     ";
         for (const std::string& symbol : opened->exportedSymbols()) {
-            std::cout << " " << symbol;
+            std::cout << " " << shortText(symbol, kShown);
         }
         std::cout << "\n";
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
+        std::cerr << "strata-host: " << describe(e, path.string()) << "\n";
         return kRefused;
     }
     return 0;
+}
+
+// The command the arguments name (the first that is no option nor an option's value), or "".
+std::string commandOf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--plugins") {
+            ++i;
+        } else if (arg.empty() || arg[0] != '-') {
+            return arg;
+        }
+    }
+    return "";
 }
 
 // A build without cairo (the Windows one) draws no pictures.
@@ -239,7 +287,27 @@ int commandLine(int argc, char** argv) {
     paletteCommand->add_option("--scene", palette.scene,
                                "A scene to open it on (default: an empty project)");
 
-    CLI11_PARSE(app, argc, argv);
+    const std::string command = commandOf(argc, argv);
+    const bool help = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string(arg) == "--help" || std::string(arg) == "-h";
+    });
+    if (!help && command != "run" && command != "inspect" && command != "demo" &&
+        command != "render" && command != "palette") {
+        std::cerr
+            << "strata-host: "
+            << (command.empty() ? std::string("no command given")
+                                : "unknown command '" + strata::standin::shortText(command) + "'")
+            << "; the commands are run, inspect, demo, render and palette (strata-host --help)\n";
+        return kRefused;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        std::cerr << "strata-host: " << strata::standin::shortText(e.what(), 200)
+                  << " (strata-host --help)\n";
+        return kRefused;
+    }
     if (paletteCommand->parsed()) return drawPalette(palette, pluginFolder);
     if (renderCommand->parsed()) return renderScene(render);
     if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
@@ -259,7 +327,7 @@ int main(int argc, char** argv) {
     try {
         return commandLine(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
+        std::cerr << "strata-host: " << describe(e, "") << "\n";
     } catch (...) {
         std::cerr << "strata-host: an unknown error\n";
     }

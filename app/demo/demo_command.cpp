@@ -10,6 +10,7 @@
 #include "app/demo/demo_pictures.h"
 #include "app/demo/demo_player.h"
 #include "app/demo/whole_file.h"
+#include "app/result_file.h"
 
 namespace strata::app {
 
@@ -78,7 +79,7 @@ RunPage writeRun(const fs::path& folder, size_t number, const PlayedRun& played,
     for (size_t i = 0; i < played.outcome.stages.size(); ++i) {
         page.stages.push_back(writeStage(folder, run, i, played.outcome.stages[i], out));
     }
-    writeWholeFile(folder / page.resultFile, played.outcome.result.dump(2) + "\n");
+    saveResultFile(played.outcome.result, folder / page.resultFile);
     out << "\n";
     return page;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/render/picture_file.h"
 #include "standin/scene/json_file.h"
@@ -39,6 +40,11 @@ const standin::Item& pictureComposition(const standin::Project& project,
 
 void writeScenePicture(const fs::path& scene, const fs::path& picture,
                        const ScenePictureOptions& options) {
+    std::error_code error;
+    if (fs::equivalent(scene, picture, error)) {
+        throw std::invalid_argument("--out " + picture.string() + ": the picture would overwrite " +
+                                    scene.string() + ", the file it is drawn from");
+    }
     standin::Project project = loadPictureScene(scene);
     const standin::Item& shown = pictureComposition(project, scene.string());
     standin::Item comp = shown;

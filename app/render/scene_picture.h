@@ -29,9 +29,9 @@ struct ScenePictureOptions {
 };
 
 // Draws the scene file's composition into the picture file (PNG, or SVG by its name). Throws
-// FileError for a scene that cannot be read, std::invalid_argument for an unknown camera or a
-// time that is not a finite number, PictureError when the picture cannot be written; no picture
-// file is made or changed then.
+// FileError for a scene that cannot be read, std::invalid_argument for an unknown camera, a
+// time that is not a finite number or a picture file that is the scene file itself, PictureError
+// when the picture cannot be written; no picture file is made or changed then.
 void writeScenePicture(const std::filesystem::path& scene, const std::filesystem::path& picture,
                        const ScenePictureOptions& options);
 

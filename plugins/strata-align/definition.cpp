@@ -1,8 +1,7 @@
-// Strata Align: its text table and its palette's place and size. The palette's controls come
-// with the tool; until then it is an empty palette with nothing to refresh.
+// Strata Align: its text table, its palette's place and size, and the align palette.
 #include "plugins/strata-align/plugin_texts.h"
-#include "shell/palette_kit.h"
 #include "shell/plugin_definition.h"
+#include "tools/align/align_palette.h"
 
 namespace strata {
 
@@ -13,7 +12,8 @@ const PluginDefinition& thisPlugin() {
         .paletteY = 200,
         .paletteWidth = 210,
         .paletteHeight = 325,
-        .buildPalette = buildEmptyPalette,
+        .buildPalette = buildAlignPalette,
+        .idleRefresh = refreshAlignPalette,
     };
     return plugin;
 }

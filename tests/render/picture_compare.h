@@ -41,7 +41,7 @@ inline double meanRow(const std::vector<PixelPlace>& places) {
 // test too, since ctest runs tests side by side.
 inline std::filesystem::path freshFolder(const std::string& name) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string own = name;
+    std::string own = name + "-";
     for (const char c : std::string(test->test_suite_name()) + "-" + test->name()) {
         own += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '-';
     }

@@ -107,6 +107,7 @@ TEST_P(RefusedPicture, NamesTheFileAndLeavesNoPicture) {
         EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos) << e.what();
     }
     EXPECT_EQ(contents(picture), "the picture of before");
+    EXPECT_EQ(contents(folder / "scene.json"), kScene);
     EXPECT_FALSE(fs::exists(folder / "picture.png.partial"));
 }
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& folder, const fs::path&, const fs::path& picture) {
                         writeScenePicture(folder / "none.json", picture, {});
                     },
-                    "none.json: cannot be opened for reading"},
+                    "none.json: there is no such file"},
         RefusedCase{"notJson",
                     [](const fs::path& folder, const fs::path&, const fs::path& picture) {
                         save(folder / "bad.json", "{ \"format\": ");
@@ -150,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                                           {"Camera 9", CompositionView::camera, std::nullopt});
                     },
                     "scene.json: the composition \"Main\" has no camera named \"Camera 9\""},
+        RefusedCase{"pictureOverScene",
+                    [](const fs::path& folder, const fs::path& scene, const fs::path&) {
+                        // The same file by another name; it must stay the scene it is.
+                        writeScenePicture(scene, folder / "." / "scene.json", {});
+                    },
+                    "the picture would overwrite"},
         RefusedCase{"unwritableFolder",
                     [](const fs::path& folder, const fs::path& scene, const fs::path&) {
                         writeScenePicture(scene, folder / "none" / "picture.png", {});

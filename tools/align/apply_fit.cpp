@@ -1,0 +1,113 @@
+#include "tools/align/apply_fit.h"
+
+#include <optional>
+
+#include "host/camera_zoom.h"
+#include "host/gather_selected_layers.h"
+#include "host/stream_access.h"
+#include "host/undo_group.h"
+#include "kernel/centered_space.h"
+#include "kernel/transform_record.h"
+#include "tools/align/fit_to_view.h"
+#include "tools/align/group_reference.h"
+#include "tools/align/layer_streams.h"
+#include "tools/align/rotation_streams.h"
+
+namespace strata {
+
+namespace {
+
+using FitFunction = std::optional<FitResult> (*)(const SelectedLayer&, const SelectedLayer&,
+                                                 const SelectedLayer&, bool, FitMode,
+                                                 const FitView&);
+
+using FitLayer = AlignOutcome (*)(SuiteHandler&, AEGP_PluginID, const SelectedLayer&,
+                                  const SelectedLayer&, const SelectedLayer&, FitMode, double,
+                                  double, double, bool);
+
+AlignOutcome fitLayer(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId,
+                      const SelectedLayer& camera, const SelectedLayer& reference,
+                      const SelectedLayer& layer, FitMode fitMode, double compWidth,
+                      double compHeight, double compPixelAspect, bool useRotation) {
+    const A_Time time = layerCurrentTime(suites, layer.layer);
+    const std::optional<double> zoom = cameraZoom(suites, camera, time, compWidth, compPixelAspect);
+    if (!zoom) return AlignOutcome::NoFit;
+    const bool throughGroup = &reference != &layer;
+    const std::optional<FitResult> result = fit(camera, reference, layer, throughGroup, fitMode,
+                                                {compWidth, compHeight, compPixelAspect, *zoom});
+    if (!result) return AlignOutcome::NoFit;
+    const Vector3 p = matTranslationOf(xformMatrix(layer.transform));
+    return writeFitResult(suites, pluginId, layer, p, *result, compPixelAspect, useRotation, time);
+}
+
+void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
+              const SelectedLayer* camera, FitMode fitMode) {
+    if (camera == nullptr) return;
+    GrowArray<SelectedLayer> layers(0, 10);
+    double compWidth = 0.0;
+    double compHeight = 0.0;
+    double compPixelAspect = 1.0;
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight,
+                         &compPixelAspect);
+    if (layers.count() < 1) return;
+    SelectedLayer group;
+    const bool grouped = buildGroupReference(layers, group);
+    Unchanged unchanged;
+    {
+        const UndoGroup undo(suites, kAlignUndoName);
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
+            const SelectedLayer& layer = layers.item(i);
+            unchanged.count(fitOne(suites, pluginId, *camera, grouped ? group : layer, layer,
+                                   fitMode, compWidth, compHeight, compPixelAspect, useRotation));
+        }
+    }
+    reportUnchanged(suites, pluginId, unchanged);
+}
+
+}  // namespace
+
+AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
+                            const SelectedLayer& layer, const Vector3& p, const FitResult& fit,
+                            double compPixelAspect, bool useRotation, const A_Time& time) {
+    LayerStreams streams(suites, pluginId, layer.layer, time);
+    const bool read = streams.read(AEGP_LayerStream_POSITION) && readAngles(streams, useRotation) &&
+                      streams.read(AEGP_LayerStream_SCALE);
+    if (!read) return AlignOutcome::NotRead;
+    const Vector3 move = hostDifferenceFromCentered(vecSub(fit.position, p), compPixelAspect);
+    streams.show(AEGP_LayerStream_POSITION, vecAdd(streams.shown(AEGP_LayerStream_POSITION), move));
+    showAngles(streams, useRotation, fit.angles);
+    const Vector3 s = streams.shown(AEGP_LayerStream_SCALE);
+    streams.show(AEGP_LayerStream_SCALE,
+                 {s.x * fit.factors.x, s.y * fit.factors.y, s.z * fit.factors.z});
+    if (!streams.finite()) return AlignOutcome::NoFit;
+    return streams.write() ? AlignOutcome::Changed : AlignOutcome::Refused;
+}
+
+AlignOutcome fitLayerByScaling(SuiteHandler& suites, AEGP_PluginID pluginId,
+                               const SelectedLayer& camera, const SelectedLayer& reference,
+                               const SelectedLayer& layer, FitMode fitMode, double compWidth,
+                               double compHeight, double compPixelAspect, bool useRotation) {
+    return fitLayer(fitByScaling, suites, pluginId, camera, reference, layer, fitMode, compWidth,
+                    compHeight, compPixelAspect, useRotation);
+}
+
+AlignOutcome fitLayerByTranslating(SuiteHandler& suites, AEGP_PluginID pluginId,
+                                   const SelectedLayer& camera, const SelectedLayer& reference,
+                                   const SelectedLayer& layer, FitMode fitMode, double compWidth,
+                                   double compHeight, double compPixelAspect, bool useRotation) {
+    return fitLayer(fitByTranslating, suites, pluginId, camera, reference, layer, fitMode,
+                    compWidth, compHeight, compPixelAspect, useRotation);
+}
+
+void applyFitByScaling(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
+                       const SelectedLayer* camera, FitMode fitMode) {
+    applyFit(fitLayerByScaling, suites, pluginId, useRotation, camera, fitMode);
+}
+
+void applyFitByTranslating(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
+                           const SelectedLayer* camera, FitMode fitMode) {
+    applyFit(fitLayerByTranslating, suites, pluginId, useRotation, camera, fitMode);
+}
+
+}  // namespace strata
