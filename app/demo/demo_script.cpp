@@ -23,6 +23,15 @@ std::vector<DemoRun> demoScript() {
          "keeps its size through the camera. Through the camera nothing seems to move; from "
          "above the layers now stand one behind another. Badge goes with its parent.",
          {{"Spread the layers in depth", 0}}},
+        {"align",
+         "Strata Align",
+         "align.json",
+         "Card starts turned away (X Rotation -20, Y Rotation 50). With Card selected, "
+         "\"Rotation\" chosen and Camera 1 as the face target, Face's Apply turns Card's "
+         "rotations so that it faces the camera. Then Photo is selected and Fit To View By "
+         "Scaling, in the mode \"Fit To Comp\", brings it before the camera and scales it so "
+         "that it fills the camera's view. Badge goes with its parent.",
+         {{"Face Card to the camera", 6}, {"Fit Photo to the view", 0}}},
     };
 }
 

@@ -220,11 +220,17 @@ void drawDepthSorted(cairo_t* cr, const Project& project, const Item& comp,
     outlines.clear();
 }
 
+// Edged in the background's colour, so that it reads over a layer too.
 void drawCaption(cairo_t* cr, const Item& comp, const std::string& text) {
     const double size = textSize(comp);
     useFont(cr, size);
+    cairo_move_to(cr, 0.8 * size, comp.height - 0.8 * size);
+    cairo_text_path(cr, text.c_str());
+    setColour(cr, kBackground);
+    cairo_set_line_width(cr, 0.25 * size);
+    cairo_stroke_preserve(cr);
     setColour(cr, kCaption);
-    writeText(cr, 0.8 * size, comp.height - 0.8 * size, text);
+    cairo_fill(cr);
 }
 
 void fillBackground(cairo_t* cr, const Item& comp) {
@@ -422,6 +428,7 @@ void drawTopView(cairo_t* cr, const Project& project, const Item& comp, const Pi
                      standin::shownLayerName(project, layer));
     }
 
+    cairo_new_path(cr);  // no line from where the last name ended
     cairo_arc(cr, page.x(eye), page.y(eye), 0.4 * size, 0.0, 2.0 * std::numbers::pi);
     setColour(cr, kViewCone);
     cairo_fill(cr);

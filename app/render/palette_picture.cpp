@@ -153,6 +153,7 @@ void drawCheckBox(cairo_t* cr, const DialogItem& item, const Box& box) {
 void drawRadioButton(cairo_t* cr, const DialogItem& item, const Box& box) {
     const double radius = 0.5 * kMarkSize;
     const double x = box.left + radius;
+    cairo_new_path(cr);  // no line from where the last text ended
     cairo_arc(cr, x, box.middle(), radius - 0.5, 0.0, 2.0 * std::numbers::pi);
     setShade(cr, item.enabled ? kField : kWindow);
     cairo_fill_preserve(cr);

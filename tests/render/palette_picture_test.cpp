@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     "a label much longer than the room its bounds give it"),
                              0}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.what); });
+
+// Items drawn one after another stay in their own bounds: nothing joins one to the next.
+TEST(PalettePicture, ItemsTogetherStayInTheirBounds) {
+    std::vector<DialogItem> items;
+    const std::vector<ItemKind> kinds{
+        ItemKind::radioButton, ItemKind::staticText, ItemKind::radioButton, ItemKind::checkBox,
+        ItemKind::pushButton,  ItemKind::spinEdit,   ItemKind::radioButton};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const ADMInt32 left = 5 + 30 * static_cast<ADMInt32>(i % 2) * 3;
+        const ADMInt32 top = 5 + 12 * static_cast<ADMInt32>(i);
+        DialogItem item = itemOf(kinds[i], "Item", {left, top, left + 60, top + 11});
+        item.on = true;
+        items.push_back(item);
+    }
+    const standin::Dialog dialog = dialogWith(items);
+    for (const PixelPlace& place : differingPixels(picture(dialogWith({})), picture(dialog))) {
+        EXPECT_TRUE(
+            std::any_of(items.begin(), items.end(),
+                        [&](const DialogItem& item) { return within(place, item.bounds, 0); }))
+            << place.x << ", " << place.y;
+    }
+}
 
 // Each state a user reads off a palette changes the picture.
 TEST(PalettePicture, ShowsEachItemsState) {
