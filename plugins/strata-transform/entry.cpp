@@ -1,27 +1,14 @@
-// Strata Transform: the module's one export and its binding to its palette. The palette's
-// controls come with the tool; until then it is an empty palette.
-#include "host/suite_handler.h"
+// Strata Transform: the module's one export and its binding to the transform palette.
 #include "shell/host_hooks.h"
-#include "shell/palette_kit.h"
 #include "shell/plugin_definition.h"
 #include "shell/plugin_export.h"
-#include "shell/plugin_globals.h"
+#include "tools/transform/transform_palette.h"
 
 namespace strata {
 
-namespace {
-
-A_Err buildPalette() {
-    return createPalette(pluginText(kTextPluginName), paletteDialog);
-}
-
-void refreshPalette() {}
-
-}  // namespace
-
 const PluginDefinition& thisPlugin() {
-    static const PluginDefinition plugin{"Strata Transform", 400,           200, 181, 475,
-                                         buildPalette,       refreshPalette};
+    static const PluginDefinition plugin{
+        "Strata Transform", 400, 200, 181, 475, buildTransformPalette, refreshTransformPalette};
     return plugin;
 }
 
