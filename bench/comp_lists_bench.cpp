@@ -8,8 +8,11 @@ namespace {
 // The pivot and face-target popups: every 3D layer of every kind.
 void listCompLayersOfEveryKind(benchmark::State& state) {
     GrowArray<SelectedLayer> entries(0, 10);
-    runOnComposition(state, [&](const SPBasicSuite* basicSuite) {
-        listCompLayers(basicSuite, 7, entries, true, true, true, true);
+    runOnComposition(state, [&](const SPBasicSuite* hostSuite) {
+        SuiteHandler suites(hostSuite);
+        listCompLayers(
+            suites, 7, entries,
+            {.only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true});
         benchmark::DoNotOptimize(entries.count());
     });
 }
@@ -18,8 +21,9 @@ BENCHMARK(listCompLayersOfEveryKind)->Arg(10)->Arg(100)->Arg(1000);
 // The camera popups.
 void listCompCamerasOfAComposition(benchmark::State& state) {
     GrowArray<SelectedLayer> entries(0, 10);
-    runOnComposition(state, [&](const SPBasicSuite* basicSuite) {
-        listCompCameras(basicSuite, 7, entries);
+    runOnComposition(state, [&](const SPBasicSuite* hostSuite) {
+        SuiteHandler suites(hostSuite);
+        listCompCameras(suites, 7, entries);
         benchmark::DoNotOptimize(entries.count());
     });
 }

@@ -88,9 +88,10 @@ void distributeDepthRun(benchmark::State& state) {
     DepthBenchHost bench(layers);
     for (auto _ : state) {
         bench.entry([&] {
+            SuiteHandler suites(bench.host.basicSuite());
             GrowArray<SelectedLayer> cameras(0, 10);
-            listCompCameras(bench.host.basicSuite(), kPluginId, cameras);
-            distributeDepth(bench.host.basicSuite(), kPluginId, &cameras.item(0), 500, style, true);
+            listCompCameras(suites, kPluginId, cameras);
+            distributeDepth(suites, kPluginId, &cameras.item(0), 500, style, true);
         });
         state.PauseTiming();
         bench.host.undo();
@@ -99,7 +100,8 @@ void distributeDepthRun(benchmark::State& state) {
     state.SetLabel(style);
     state.SetItemsProcessed(state.iterations() * layers);
 }
-// Style 0, the palette's default, at each size; style 2's exchange sort is quadratic.
+// Even Spread - Selection Order (index 0 of kDepthStyleNames), the palette's default, at each
+// size; Random Spread - Selection Order (index 2) sorts by exchange, which is quadratic.
 BENCHMARK(distributeDepthRun)
     ->Args({10, 0})
     ->Args({100, 0})

@@ -8,8 +8,9 @@ namespace {
 // The idle hooks' and the tools' call: the selected 3D visual layers.
 void gatherSelectedLayersOfAllSelected(benchmark::State& state) {
     GrowArray<SelectedLayer> layers(0, 10);
-    runOnComposition(state, [&](const SPBasicSuite* basicSuite) {
-        gatherSelectedLayers(basicSuite, 7, layers, true, false, false);
+    runOnComposition(state, [&](const SPBasicSuite* hostSuite) {
+        SuiteHandler suites(hostSuite);
+        gatherSelectedLayers(suites, 7, layers, {.only3D = true});
         benchmark::DoNotOptimize(layers.count());
     });
 }
@@ -19,9 +20,11 @@ BENCHMARK(gatherSelectedLayersOfAllSelected)->Arg(10)->Arg(100)->Arg(1000);
 void gatherSelectedLayersWithSavedTransforms(benchmark::State& state) {
     GrowArray<SelectedLayer> layers(0, 10);
     GrowArray<SavedTransform> saved(0, 10);
-    runOnComposition(state, [&](const SPBasicSuite* basicSuite) {
-        gatherSelectedLayers(basicSuite, 7, layers, true, true, true, nullptr, nullptr, nullptr,
-                             &saved);
+    runOnComposition(state, [&](const SPBasicSuite* hostSuite) {
+        SuiteHandler suites(hostSuite);
+        gatherSelectedLayers(suites, 7, layers,
+                             {.only3D = true, .includeCameras = true, .includeLights = true},
+                             nullptr, nullptr, nullptr, &saved);
         benchmark::DoNotOptimize(saved.count());
     });
 }

@@ -95,7 +95,11 @@ void transformApplyRun(benchmark::State& state) {
         bench.entry([&] {
             SuiteHandler suites(bench.host.basicSuite());
             GrowArray<SelectedLayer> pivots(0, 10);
-            listCompLayers(bench.host.basicSuite(), kPluginId, pivots, true, true, true, true);
+            listCompLayers(suites, kPluginId, pivots,
+                           {.only3D = true,
+                            .includeVisual = true,
+                            .includeCameras = true,
+                            .includeLights = true});
             applyTransform(suites, kPluginId, pivots, pivotIndexOf(pivots, kCommonCenterName),
                            amounts);
         });

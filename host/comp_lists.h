@@ -3,8 +3,8 @@
 // selection. Entry names are "<index>. <name>"; the palettes find their choice again by name.
 
 #include "host/selected_layer.h"
+#include "host/suite_handler.h"
 #include "kernel/grow_array.h"
-#include "platform/sp_basic_suite.h"
 
 namespace strata {
 
@@ -12,16 +12,23 @@ inline constexpr const char* kDefaultCameraName = "Default Camera";
 // The synthetic camera stands this far in front of the composition's centre.
 inline constexpr double kDefaultCameraDistance = 900.0;
 
+// Which layers a list keeps, by kind; a layer of no known kind is always kept.
+struct ListOptions {
+    bool only3D = false;  // 2D layers are skipped
+    bool includeVisual = false;
+    bool includeCameras = false;
+    bool includeLights = false;
+};
+
 // Clears entries, then one entry per layer of the active composition in index order that
-// passes the filters. A layer whose object type is none of the four (or could not be read)
+// passes the options. A layer whose object type is none of the four (or could not be read)
 // passes every kind filter. 0, or -1 when no composition is active (entries stay empty).
-int listCompLayers(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
-                   GrowArray<SelectedLayer>& entries, bool only3D, bool includeVisual,
-                   bool includeCameras, bool includeLights);
+int listCompLayers(SuiteHandler& suites, AEGP_PluginID pluginId, GrowArray<SelectedLayer>& entries,
+                   const ListOptions& options);
 
 // The 3D cameras of the active composition or, when it has none, the one "Default Camera"
 // entry. -1 and no entry when no composition is active.
-int listCompCameras(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
+int listCompCameras(SuiteHandler& suites, AEGP_PluginID pluginId,
                     GrowArray<SelectedLayer>& entries);
 
 // The "Default Camera" entry: no layer, unrotated, at (0, 0, 900) in centred space.

@@ -2,8 +2,7 @@
 
 #include "host/active_comp.h"
 #include "host/host_errors.h"
-#include "host/layer_placement.h"
-#include "host/suite_handler.h"
+#include "host/layer_record.h"
 
 #include <utility>
 
@@ -71,60 +70,12 @@ bool taken(SuiteHandler& suites, A_Err fetchResult, const AEGP_CollectionItemV2&
     return qualifiesAfterFailedFetch(suites, item);
 }
 
-struct GatherFilter {
-    bool only3D;
-    bool includeCameras;
-    bool includeLights;
-};
-
-// Fills a record for one taken layer; false when the filter skips it.
-bool readSelectedLayer(SuiteHandler& suites, const ActiveComp& comp, const GatherFilter& filter,
-                       AEGP_LayerH layer, SelectedLayer& record, SavedTransform* saved) {
-    const AEGP_LayerSuite10* layers = suites.layer();
-    resetSelectedLayer(record);
-    record.layer = layer;
-    AEGP_ItemH source = nullptr;
-    if (layers->AEGP_GetLayerSourceItem(layer, &source) != A_Err_NONE || source == nullptr) {
-        source = comp.item;
-    }
-    AEGP_LayerIDVal id = 0;
-    if (layers->AEGP_GetLayerID(layer, &id) == A_Err_NONE) record.layerId = id;
-
-    A_Boolean is3D = 0;
-    checkHost(layers->AEGP_IsLayer3D(layer, &is3D), "AEGP_IsLayer3D");
-    record.is3D = is3D != 0;
-    if (filter.only3D && !record.is3D) return false;
-
-    AEGP_ObjectType type = AEGP_ObjectType_AV;
-    checkHost(layers->AEGP_GetLayerObjectType(layer, &type), "AEGP_GetLayerObjectType");
-    record.kind = gatheredKind(type);
-    if (record.kind == LayerKind::Camera && !filter.includeCameras) return false;
-    if (record.kind == LayerKind::Light && !filter.includeLights) return false;
-
-    A_char layerName[AEGP_MAX_LAYER_NAME_SIZE] = {};
-    A_char sourceName[AEGP_MAX_LAYER_NAME_SIZE] = {};
-    checkHost(layers->AEGP_GetLayerName(layer, layerName, sourceName), "AEGP_GetLayerName");
-    layerName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
-    sourceName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
-    record.name = cutLayerName(layerName[0] != '\0' ? layerName : sourceName);
-
-    readLayerPlacement(suites, comp, source, record, saved);
-    return true;
-}
-
 }  // namespace
 
-LayerKind gatheredKind(AEGP_ObjectType type) {
-    if (type == AEGP_ObjectType_LIGHT) return LayerKind::Light;
-    if (type == AEGP_ObjectType_CAMERA) return LayerKind::Camera;
-    return LayerKind::Visual;
-}
-
-int gatherSelectedLayers(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
-                         GrowArray<SelectedLayer>& layers, bool only3D, bool includeCameras,
-                         bool includeLights, double* compWidth, double* compHeight,
-                         double* compPixelAspect, GrowArray<SavedTransform>* savedTransforms) {
-    SuiteHandler suites(basicSuite);
+int gatherSelectedLayers(SuiteHandler& suites, AEGP_PluginID pluginId,
+                         GrowArray<SelectedLayer>& layers, const GatherOptions& options,
+                         double* compWidth, double* compHeight, double* compPixelAspect,
+                         GrowArray<SavedTransform>* savedTransforms) {
     layers.clear();
     if (savedTransforms != nullptr) savedTransforms->clear();
 
@@ -134,7 +85,9 @@ int gatherSelectedLayers(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
     if (compHeight != nullptr) *compHeight = comp->size.height;
     if (compPixelAspect != nullptr) *compPixelAspect = comp->size.pixelAspect;
 
-    const GatherFilter filter{only3D, includeCameras, includeLights};
+    const LayerFilter filter{.only3D = options.only3D,
+                             .includeCameras = options.includeCameras,
+                             .includeLights = options.includeLights};
     SelectionCollection selection(suites, pluginId, comp->comp);
     for (A_u_long i = 0; i < selection.count(); ++i) {
         AEGP_CollectionItemV2 item;
@@ -143,8 +96,9 @@ int gatherSelectedLayers(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
         SelectedLayer record;
         SavedTransform saved;
         SavedTransform* savedOut = savedTransforms != nullptr ? &saved : nullptr;
-        if (!readSelectedLayer(suites, *comp, filter, item.layerH, record, savedOut)) continue;
+        if (!readLayerRecord(suites, *comp, item.layerH, filter, record, savedOut)) continue;
         if (savedTransforms != nullptr) savedTransforms->append(saved);
+        record.name = cutLayerName(record.name);
         record.selected = true;
         layers.append(record);
     }

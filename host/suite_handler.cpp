@@ -31,7 +31,7 @@ constexpr SuiteName kSuiteNames[] = {
 
 }  // namespace
 
-SuiteHandler::SuiteHandler(const SPBasicSuite* basicSuite) : basicSuite_(basicSuite) {
+SuiteHandler::SuiteHandler(const SPBasicSuite* hostSuite) : basicSuite_(hostSuite) {
     if (basicSuite_ == nullptr) throw SuiteError("basic suite");
 }
 

@@ -25,8 +25,8 @@ namespace strata {
 
 class SuiteHandler {
   public:
-    // Raises SuiteError when basicSuite is null.
-    explicit SuiteHandler(const SPBasicSuite* basicSuite);
+    // Raises SuiteError when hostSuite is null.
+    explicit SuiteHandler(const SPBasicSuite* hostSuite);
     ~SuiteHandler();
     SuiteHandler(const SuiteHandler&) = delete;
     SuiteHandler& operator=(const SuiteHandler&) = delete;

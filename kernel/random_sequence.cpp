@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/os_functions.h"
-
 namespace strata {
 
 namespace {
@@ -83,8 +81,8 @@ int shufflePartner(float draw, int i) {
     return r > i ? i : i - r;
 }
 
-void shuffleIndices(IndexArray& indices) {
-    drawRandom(static_cast<std::int32_t>(GetTickCount()));
+void shuffleIndices(IndexArray& indices, std::int32_t seed) {
+    drawRandom(seed);
     const int n = indices.count();
     for (int i = 1; i < n; ++i) {
         const int partner = shufflePartner(drawRandom(0), i);

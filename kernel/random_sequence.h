@@ -1,8 +1,8 @@
 #pragma once
 // The random sequence: a subtractive generator (modulus 1000000000, seed constant 161803398,
 // a table of 55) that is re-seeded on every call and returns its first draw. A caller seeds
-// once with the tick count and then passes 0 for each further value: 0 re-seeds with the kept
-// seed, the previous draw × 1000000, so the whole sequence follows from the first seed.
+// once (the tools with the tick count) and then passes 0 for each further value: 0 re-seeds with
+// the kept seed, the previous draw × 1000000, so the whole sequence follows from the first seed.
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ float drawRandom(std::int32_t seed);
 int shufflePartner(float draw, int i);
 
 // Permutes the elements in place (forward Fisher-Yates): seeds the plug-in's sequence with
-// GetTickCount, then for i = 1 to count - 1 swaps element i with its partner for drawRandom(0).
-void shuffleIndices(IndexArray& indices);
+// seed, then for i = 1 to count - 1 swaps element i with its partner for drawRandom(0).
+void shuffleIndices(IndexArray& indices, std::int32_t seed);
 
 }  // namespace strata

@@ -40,7 +40,7 @@ Matrix4 turnOrScaleAbout(const TransformRecord& r, char letter, const Vector3& p
 
 // Walks the order from its last letter; each rotation or scaling acts about where the centre
 // has gone so far.
-void compose(TransformRecord& r) {
+void compose(const TransformRecord& r) {
     Vector3 p = r.center;
     Matrix4 m;
     for (int i = 0; i < 3; ++i) {
@@ -106,7 +106,7 @@ Vector3 walkTranslation(const TransformRecord& r) {
 
 // Values from the matrix. The angle search starts at the angles the record holds, so they keep
 // their winding (370 stays near 370).
-void decompose(TransformRecord& r) {
+void decompose(const TransformRecord& r) {
     r.scale = axisLengths(r.matrix);
     refineEuler(rotationPart(r.matrix, r.scale), r.rotation, r.rotationOrder,
                 kDecompositionTolerance);
@@ -114,7 +114,7 @@ void decompose(TransformRecord& r) {
     r.matrixIsSource = 0;
 }
 
-void bringValuesUpToDate(TransformRecord& r) {
+void bringValuesUpToDate(const TransformRecord& r) {
     if (r.matrixIsSource != 0) decompose(r);
 }
 
@@ -159,27 +159,27 @@ TransformRecord xformFromMatrix(const Matrix4& m, const Vector3& center, const c
     return r;
 }
 
-Vector3 xformCenter(TransformRecord& r) {
+Vector3 xformCenter(const TransformRecord& r) {
     bringValuesUpToDate(r);
     return r.center;
 }
 
-Vector3 xformTranslation(TransformRecord& r) {
+Vector3 xformTranslation(const TransformRecord& r) {
     bringValuesUpToDate(r);
     return r.translation;
 }
 
-Vector3 xformRotation(TransformRecord& r) {
+Vector3 xformRotation(const TransformRecord& r) {
     bringValuesUpToDate(r);
     return r.rotation;
 }
 
-Vector3 xformScale(TransformRecord& r) {
+Vector3 xformScale(const TransformRecord& r) {
     bringValuesUpToDate(r);
     return r.scale;
 }
 
-Matrix4 xformMatrix(TransformRecord& r) {
+Matrix4 xformMatrix(const TransformRecord& r) {
     if (r.valuesChanged != 0) compose(r);
     return r.matrix;
 }

@@ -2,8 +2,8 @@
 // A placement held both as a matrix and as centre, translation, Euler rotation (degrees) and
 // scale, kept in step lazily. Setting the matrix marks the values stale (matrixIsSource);
 // setting a value marks the matrix stale (valuesChanged). At most one flag is set; with none,
-// values and matrix agree. Getters bring their side up to date first, so they take the record
-// by reference.
+// values and matrix agree. Getters bring their side up to date first: that is a cache, kept in
+// the record's mutable members, so reading takes the record by const reference.
 //
 // For order "trs" and rotation order "xyz" the matrix is, about the centre c,
 // T(-c) · S(scale) · R(rotation) · T(c) · T(translation): scaled, then turned, then moved.
@@ -17,12 +17,12 @@ namespace strata {
 
 struct TransformRecord {
     Vector3 center{0.0, 0.0, 0.0};
-    Vector3 translation{0.0, 0.0, 0.0};
-    Vector3 rotation{0.0, 0.0, 0.0};
-    Vector3 scale{1.0, 1.0, 1.0};
-    std::int32_t matrixIsSource = 0;
-    Matrix4 matrix;
-    std::int32_t valuesChanged = 1;
+    mutable Vector3 translation{0.0, 0.0, 0.0};
+    mutable Vector3 rotation{0.0, 0.0, 0.0};
+    mutable Vector3 scale{1.0, 1.0, 1.0};
+    mutable std::int32_t matrixIsSource = 0;
+    mutable Matrix4 matrix;
+    mutable std::int32_t valuesChanged = 1;
     char order[4] = "trs";          // composition order, walked from the last letter
     char rotationOrder[4] = "xyz";  // Euler order of the rotation
     bool operator==(const TransformRecord&) const = default;
@@ -41,12 +41,12 @@ TransformRecord xformFromMatrix(const Matrix4& m, const Vector3& center, const c
                                 const char* rotationOrder);
 
 // Value getters decompose the matrix first when it was set since.
-Vector3 xformCenter(TransformRecord& r);
-Vector3 xformTranslation(TransformRecord& r);
-Vector3 xformRotation(TransformRecord& r);
-Vector3 xformScale(TransformRecord& r);
+Vector3 xformCenter(const TransformRecord& r);
+Vector3 xformTranslation(const TransformRecord& r);
+Vector3 xformRotation(const TransformRecord& r);
+Vector3 xformScale(const TransformRecord& r);
 // Composes the matrix first when a value was set since.
-Matrix4 xformMatrix(TransformRecord& r);
+Matrix4 xformMatrix(const TransformRecord& r);
 
 // Value setters decompose the matrix first when it was set since, so the other values are
 // current, then store the value.

@@ -66,7 +66,7 @@ A_Err commandHook(AEGP_GlobalRefcon, AEGP_CommandRefcon, AEGP_Command command, A
     const A_Err result = firewall([] {
         SuiteHandler suites(basicSuite);
         A_Err built = A_Err_NONE;
-        if (paletteDialog == nullptr) built = thisPlugin().buildPalette();
+        if (paletteDialog == nullptr) built = thisPlugin().buildPalette(suites);
         if (paletteDialog != nullptr) togglePalette(suites);
         return built;
     });
@@ -93,7 +93,10 @@ A_Err updateMenuHook(AEGP_GlobalRefcon, AEGP_UpdateMenuRefcon, AEGP_WindowType) 
 A_Err idleHook(AEGP_GlobalRefcon, AEGP_IdleRefcon, A_long* maxSleep) noexcept {
     if (maxSleep != nullptr) *maxSleep = kMaxIdleSleepMs;
     return firewall([] {
-        if (paletteDialog != nullptr) thisPlugin().idleRefresh();
+        void (*refresh)(SuiteHandler&) = thisPlugin().idleRefresh;
+        if (paletteDialog == nullptr || refresh == nullptr) return A_Err_NONE;
+        SuiteHandler suites(basicSuite);
+        refresh(suites);
         return A_Err_NONE;
     });
 }

@@ -8,7 +8,7 @@ namespace strata {
 
 // What KeyframerMain does: keep the basic suite and plug-in ID, add the menu command to the
 // keyframe assistant menu, register the hooks. 0, or the first failing host result.
-A_Err keyframerMain(SPBasicSuite* basicSuite, AEGP_PluginID pluginId) noexcept;
+A_Err keyframerMain(SPBasicSuite* hostSuite, AEGP_PluginID id) noexcept;
 
 // Shows or hides the palette when the command is this plug-in's; builds it on first use.
 A_Err commandHook(AEGP_GlobalRefcon globalRefcon, AEGP_CommandRefcon refcon, AEGP_Command command,

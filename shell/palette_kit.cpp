@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "host/suite_handler.h"
 #include "shell/entry_firewall.h"
 #include "shell/plugin_globals.h"
 
@@ -21,9 +20,8 @@ std::array<ADMItemRef, kMaxSignToggles> signTogglePartners{};
 
 }  // namespace
 
-int createPalette(const char* name, ADMDialogRef& dialog) {
+int createPalette(SuiteHandler& suites, const char* name, ADMDialogRef& dialog) {
     if (name == nullptr) return kPaletteNoName;
-    SuiteHandler suites(basicSuite);
     const ADMDialogSuite8* dialogs = suites.dialog();
     ADMDialogRef created =
         dialogs->Create(nullptr, name, 0, kPaletteStyle, nullptr, nullptr, kPaletteOptions);
@@ -41,15 +39,17 @@ int createPalette(const char* name, ADMDialogRef& dialog) {
     return kPaletteCreated;
 }
 
-ADMItemRef addItem(ADMDialogRef dialog, ADMInt32 itemId, const char* itemType,
+A_Err buildEmptyPalette(SuiteHandler& suites) {
+    return createPalette(suites, pluginText(kTextPluginName), paletteDialog);
+}
+
+ADMItemRef addItem(SuiteHandler& suites, ADMDialogRef dialog, ADMInt32 itemId, const char* itemType,
                    const Bounds& bounds) {
-    SuiteHandler suites(basicSuite);
     const ADMRect rect{bounds.left, bounds.top, bounds.right, bounds.bottom};
     return suites.admItem()->Create(dialog, itemId, itemType, &rect, nullptr, nullptr, 0);
 }
 
-void fillPopup(ADMItemRef popup, const std::vector<std::string>& texts) {
-    SuiteHandler suites(basicSuite);
+void fillPopup(SuiteHandler& suites, ADMItemRef popup, const std::vector<std::string>& texts) {
     ADMListRef list = suites.admItem()->GetList(popup);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // Entry texts pass through a 256-byte buffer: longer texts are cut to 255 bytes.
@@ -59,21 +59,19 @@ void fillPopup(ADMItemRef popup, const std::vector<std::string>& texts) {
     }
 }
 
-void fillPopup(ADMItemRef popup, const GrowArray<SelectedLayer>& entries) {
+void fillPopup(SuiteHandler& suites, ADMItemRef popup, const GrowArray<SelectedLayer>& entries) {
     std::vector<std::string> names;
     for (const SelectedLayer& entry : entries) {
         names.emplace_back(entry.name);
     }
-    fillPopup(popup, names);
+    fillPopup(suites, popup, names);
 }
 
-void selectPopupText(ADMItemRef popup, const std::string& text) {
-    SuiteHandler suites(basicSuite);
+void selectPopupText(SuiteHandler& suites, ADMItemRef popup, const std::string& text) {
     suites.list()->SelectByText(suites.admItem()->GetList(popup), text.c_str());
 }
 
-std::string popupText(ADMItemRef popup) {
-    SuiteHandler suites(basicSuite);
+std::string popupText(SuiteHandler& suites, ADMItemRef popup) {
     ADMEntryRef entry = suites.list()->GetActiveEntry(suites.admItem()->GetList(popup));
     if (entry == nullptr) return {};
     char text[kTextLimit + 1] = {};
@@ -94,11 +92,10 @@ bool sameNames(const GrowArray<SelectedLayer>& a, const GrowArray<SelectedLayer>
 
 }  // namespace
 
-void refreshListPopup(ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+void refreshListPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
                       const GrowArray<SelectedLayer>& fresh) {
     if (sameNames(kept, fresh)) return;
-    const std::string remembered = popupText(popup);
-    SuiteHandler suites(basicSuite);
+    const std::string remembered = popupText(suites, popup);
     ADMListRef list = suites.admItem()->GetList(popup);
     for (int i = 0; i < kept.count(); ++i) {
         suites.list()->RemoveEntry(list, 0);
@@ -109,11 +106,11 @@ void refreshListPopup(ADMItemRef popup, GrowArray<SelectedLayer>& kept,
         kept.append(record);
         found = found || remembered == record.name;
     }
-    fillPopup(popup, kept);
+    fillPopup(suites, popup, kept);
     if (found) {
-        selectPopupText(popup, remembered);
+        selectPopupText(suites, popup, remembered);
     } else if (kept.count() > 0) {
-        selectPopupText(popup, kept.item(0).name);
+        selectPopupText(suites, popup, kept.item(0).name);
     }
 }
 
@@ -121,9 +118,9 @@ void pairSignToggle(int k, ADMItemRef field) {
     if (k >= 0 && k < kMaxSignToggles) signTogglePartners[static_cast<std::size_t>(k)] = field;
 }
 
-ADMItemRef addSignToggle(ADMDialogRef dialog, int k, const Bounds& bounds, ADMItemRef field) {
-    ADMItemRef toggle = addItem(dialog, kSignToggleBaseId + k, kADMTextStaticType, bounds);
-    SuiteHandler suites(basicSuite);
+ADMItemRef addSignToggle(SuiteHandler& suites, ADMDialogRef dialog, int k, const Bounds& bounds,
+                         ADMItemRef field) {
+    ADMItemRef toggle = addItem(suites, dialog, kSignToggleBaseId + k, kADMTextStaticType, bounds);
     suites.admItem()->SetText(toggle, kSignToggleText);
     suites.admItem()->SetNotifyProc(toggle, signToggleNotify);
     pairSignToggle(k, field);

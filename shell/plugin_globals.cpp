@@ -10,11 +10,8 @@ AEGP_Command commandId = 0;
 ADMDialogRef paletteDialog = nullptr;
 
 const char* pluginText(PluginText id) {
-    switch (id) {
-        case kTextPluginName:
-            return thisPlugin().name;
-        case kTextErrorAddingCommand:
-            return "Error adding command.";
+    for (const PluginTextEntry& entry : thisPlugin().texts) {
+        if (entry.id == id) return entry.text;
     }
     return "";
 }

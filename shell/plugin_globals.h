@@ -8,7 +8,8 @@
 
 namespace strata {
 
-// The host's basic suite, kept by the entry function: every SuiteHandler is built from it.
+// The host's basic suite, kept by the entry function: each host entry (the entry function, a
+// hook, a notification procedure) builds its one SuiteHandler from it and passes that down.
 extern const SPBasicSuite* basicSuite;
 // The ID the host gave this plug-in.
 extern AEGP_PluginID pluginId;
@@ -17,8 +18,9 @@ extern AEGP_Command commandId;
 // The palette, null until the first menu command builds it; never destroyed.
 extern ADMDialogRef paletteDialog;
 
-// The text table.
+// The ids of the text table each plug-in carries in its definition.
 enum PluginText { kTextPluginName = 1, kTextErrorAddingCommand = 18 };
+// The plug-in's text of that id; empty when its table has none.
 const char* pluginText(PluginText id);
 
 }  // namespace strata

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 namespace strata::app {
 namespace {
@@ -42,6 +43,38 @@ TEST(SessionFile, ReadsEveryKindOfStep) {
     EXPECT_EQ(describeStep(session.steps[5]), "sessions/s.json: steps[5] (expect)");
 }
 
+// Each name reads as its own kind, and a kind's own keys are all it takes.
+TEST(SessionFile, EachNameReadsItsOwnKind) {
+    const Session session = sessionWithSteps(R"([
+        { "do": "select", "layers": [] },
+        { "do": "activate", "item": "Comp" },
+        { "do": "command", "name": "Strata Depth" },
+        { "do": "menu" },
+        { "do": "idle" },
+        { "do": "type", "palette": "P", "item": 1, "text": "4" },
+        { "do": "setValue", "palette": "P", "item": 1, "value": 4 },
+        { "do": "tick", "palette": "P", "item": 1, "on": true },
+        { "do": "choose", "palette": "P", "item": 1, "entry": "E" },
+        { "do": "click", "palette": "P", "item": 1 },
+        { "do": "undo" },
+        { "do": "redo" },
+        { "do": "setTime", "time": 1.5 },
+        { "do": "setClock", "tickCount": 0 },
+        { "do": "rename", "layer": 1, "name": "N" },
+        { "do": "addLayer", "layer": {}, "index": 2 },
+        { "do": "deleteLayer", "layer": "N" },
+        { "do": "setStream", "layer": 1, "stream": "position", "value": [0, 0, 0] },
+        { "do": "expect", "undo": [] }
+    ])");
+    ASSERT_EQ(session.steps.size(), std::variant_size_v<StepAction>);
+    for (size_t i = 0; i < session.steps.size(); ++i) {
+        SCOPED_TRACE(session.steps[i].kind);
+        EXPECT_EQ(session.steps[i].action.index(), i);
+    }
+    EXPECT_EQ(std::get<AddLayerStep>(session.steps[15].action).index, 2);
+    EXPECT_EQ(std::get<SetStreamStep>(session.steps[17].action).stream, "position");
+}
+
 TEST(SessionFile, BadStepsAreRefusedWithThePlaceAndWhatWasExpected) {
     struct Case {
         const char* steps;
@@ -67,6 +100,13 @@ TEST(SessionFile, BadStepsAreRefusedWithThePlaceAndWhatWasExpected) {
          "sessions/s.json: steps[0].within: expected a tolerance of 0 or more, found -1"},
         {R"([{ "do": "idle", "times": 0 }])",
          "sessions/s.json: steps[0].times: expected a whole number from 1 to 100000, found 0"},
+        {R"([{ "do": "menu", "times": 2 }])",
+         "sessions/s.json: steps[0].times: expected no key \"times\" here (the keys are: do)"},
+        {R"([{ "do": "jump" }])",
+         "sessions/s.json: steps[0].do: expected one of \"select\", \"activate\", \"command\", "
+         "\"menu\", \"idle\", \"type\", \"setValue\", \"tick\", \"choose\", \"click\", "
+         "\"undo\", \"redo\", \"setTime\", \"setClock\", \"rename\", \"addLayer\", "
+         "\"deleteLayer\", \"setStream\" or \"expect\", found \"jump\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);

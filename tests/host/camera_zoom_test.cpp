@@ -21,7 +21,7 @@ class CameraZoomTest : public StandinTest {
         std::optional<double> zoom;
         entry([&](SuiteHandler& suites) {
             GrowArray<SelectedLayer> entries(0, 10);
-            listCompCameras(host.basicSuite(), kTestPlugin, entries);
+            listCompCameras(suites, kTestPlugin, entries);
             for (const SelectedLayer& camera : entries) {
                 AEGP_LayerH layer = nullptr;
                 AEGP_ItemH item = nullptr;

@@ -49,11 +49,13 @@ class CompListsTest : public StandinTest {
         GrowArray<SelectedLayer> entries(0, 10);
         entries.append(SelectedLayer{});  // cleared whatever the result
         try {
-            call([&] {
-                l.result =
-                    filter ? listCompLayers(host.basicSuite(), kTestPlugin, entries, filter->only3D,
-                                            filter->visual, filter->cameras, filter->lights)
-                           : listCompCameras(host.basicSuite(), kTestPlugin, entries);
+            entry([&](SuiteHandler& suites) {
+                l.result = filter ? listCompLayers(suites, kTestPlugin, entries,
+                                                   {.only3D = filter->only3D,
+                                                    .includeVisual = filter->visual,
+                                                    .includeCameras = filter->cameras,
+                                                    .includeLights = filter->lights})
+                                  : listCompCameras(suites, kTestPlugin, entries);
             });
         } catch (const HostError& e) {
             l.hostError = e.code();

@@ -47,10 +47,11 @@ class GatherTest : public StandinTest {
         GrowArray<SelectedLayer> layers(0, 10);
         GrowArray<SavedTransform> saved(0, 10);
         try {
-            call([&] {
-                g.result = gatherSelectedLayers(host.basicSuite(), kTestPlugin, layers, o.only3D,
-                                                o.cameras, o.lights, nullptr, nullptr, nullptr,
-                                                o.saved ? &saved : nullptr);
+            entry([&](SuiteHandler& suites) {
+                const GatherOptions options{
+                    .only3D = o.only3D, .includeCameras = o.cameras, .includeLights = o.lights};
+                g.result = gatherSelectedLayers(suites, kTestPlugin, layers, options, nullptr,
+                                                nullptr, nullptr, o.saved ? &saved : nullptr);
             });
         } catch (const HostError& e) {
             g.hostError = e.code();
@@ -83,9 +84,11 @@ TEST_F(GatherTest, OnlyACompositionGivesAResultOfZeroAndTheCompOutputs) {
         double height = -7;
         double aspect = -7;
         int result = 99;
-        call([&] {
-            result = gatherSelectedLayers(host.basicSuite(), kTestPlugin, layers, true, true, true,
-                                          &width, &height, &aspect, &saved);
+        entry([&](SuiteHandler& suites) {
+            result = gatherSelectedLayers(
+                suites, kTestPlugin, layers,
+                {.only3D = true, .includeCameras = true, .includeLights = true}, &width, &height,
+                &aspect, &saved);
         });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(layers.count(), 0);
@@ -115,9 +118,9 @@ TEST_F(GatherTest, OptionalOutputsAreWrittenOnlyWhenGivenAndAZeroDenominatorCoun
         GrowArray<SelectedLayer> layers(0, 10);
         double aspect = -7;
         double width = -7;
-        call([&] {
-            gatherSelectedLayers(host.basicSuite(), kTestPlugin, layers, true, false, false, &width,
-                                 nullptr, &aspect);
+        entry([&](SuiteHandler& suites) {
+            gatherSelectedLayers(suites, kTestPlugin, layers, {.only3D = true}, &width, nullptr,
+                                 &aspect);
         });
         EXPECT_EQ(aspect, c.expected);
         EXPECT_EQ(width, 640);
@@ -244,8 +247,8 @@ TEST_F(GatherTest, TheAnchorLandsWhereTheHostPutsIt) {
     entry([&](SuiteHandler& suites) {
         GrowArray<SelectedLayer> layers(0, 10);
         GrowArray<SavedTransform> saved(0, 10);
-        gatherSelectedLayers(host.basicSuite(), kTestPlugin, layers, true, false, false, nullptr,
-                             nullptr, nullptr, &saved);
+        gatherSelectedLayers(suites, kTestPlugin, layers, {.only3D = true}, nullptr, nullptr,
+                             nullptr, &saved);
         ASSERT_EQ(layers.count(), 4);
         for (int i = 0; i < layers.count(); ++i) {
             SelectedLayer& l = layers.item(i);
@@ -314,8 +317,8 @@ TEST_F(GatherTest, TheRecordEndsAsIfTheSearchedRotationWereReplaced) {
         entry([&](SuiteHandler& suites) {
             GrowArray<SelectedLayer> layers(0, 10);
             GrowArray<SavedTransform> saved(0, 10);
-            gatherSelectedLayers(host.basicSuite(), kTestPlugin, layers, true, false, false,
-                                 nullptr, nullptr, nullptr, &saved);
+            gatherSelectedLayers(suites, kTestPlugin, layers, {.only3D = true}, nullptr, nullptr,
+                                 nullptr, &saved);
             ASSERT_EQ(layers.count(), 5);
             for (int i = 0; i < layers.count(); ++i) {
                 const SelectedLayer& l = layers.item(i);

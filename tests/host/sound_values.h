@@ -13,8 +13,8 @@ inline bool isFiniteVector(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-inline void expectSound(SelectedLayer record) {
-    TransformRecord& t = record.transform;
+inline void expectSound(const SelectedLayer& record) {
+    const TransformRecord& t = record.transform;
     const Matrix4 m = xformMatrix(t);
     for (const auto& row : m.m) {
         for (double x : row) {

@@ -7,10 +7,6 @@
 #include <limits>
 #include <vector>
 
-#ifndef _WIN32
-#include "standin/os/os_control.h"
-#endif
-
 namespace strata {
 namespace {
 
@@ -78,9 +74,6 @@ TEST(RandomSequence, ShufflePartnerStaysWithinZeroToI) {
     EXPECT_LT(static_cast<float>(999999970 * 1e-9), 1.0F);
 }
 
-// The shuffle seeds from the clock, which only the stand-in library lets a test set.
-#ifndef _WIN32
-
 IndexArray identityOrder(int n) {
     IndexArray a(0, 10);
     for (int i = 0; i < n; ++i) {
@@ -93,13 +86,11 @@ std::vector<int> contents(const IndexArray& a) {
     return {a.begin(), a.end()};
 }
 
-TEST(RandomSequence, ShuffleIsARepeatablePermutationSeededByTheClock) {
-    standin::setTickCount(1000);
+TEST(RandomSequence, ShuffleIsARepeatablePermutationOfItsSeed) {
     IndexArray a = identityOrder(30);
-    shuffleIndices(a);
-    standin::setTickCount(1000);
+    shuffleIndices(a, 1000);
     IndexArray b = identityOrder(30);
-    shuffleIndices(b);
+    shuffleIndices(b, 1000);
     EXPECT_EQ(contents(a), contents(b));
     EXPECT_NE(contents(a), contents(identityOrder(30)));
     std::vector<int> sorted = contents(a);
@@ -109,9 +100,8 @@ TEST(RandomSequence, ShuffleIsARepeatablePermutationSeededByTheClock) {
 
 TEST(RandomSequence, ShuffleDrawsOncePerStepAfterSeeding) {
     for (const int n : {0, 1, 5}) {
-        standin::setTickCount(4242);
         IndexArray a = identityOrder(n);
-        shuffleIndices(a);
+        shuffleIndices(a, 4242);
         const float next = drawRandom(0);
 
         drawRandom(4242);
@@ -124,8 +114,6 @@ TEST(RandomSequence, ShuffleDrawsOncePerStepAfterSeeding) {
         }
     }
 }
-
-#endif  // _WIN32
 
 }  // namespace
 }  // namespace strata

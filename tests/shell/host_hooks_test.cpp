@@ -278,7 +278,9 @@ TEST_F(HostHooksTest, WithoutAnActiveItemTheEntryIsDisabledAndKeepsItsCheckMark)
 TEST_F(HostHooksTest, AFailedPaletteBuildIsTheHooksResultAndTheNextChoiceTriesAgain) {
     startCleanly();
     const auto standardBuild = testPlugin().build;
-    testPlugin().build = [] { return A_Err{4}; };  // as createPalette without a dialog
+    testPlugin().build = [](SuiteHandler&) {
+        return A_Err{4};
+    };  // as createPalette without a dialog
     const CommandRun first = choose();
     EXPECT_EQ(onlyCall(first).result, 4);
     EXPECT_TRUE(first.handled);
@@ -328,7 +330,7 @@ TEST_F(HostHooksTest, ErrorsInsideHooksBecomeTheirResults) {
     startCleanly();
     const auto standardBuild = testPlugin().build;
     for (const Case& c : cases) {
-        testPlugin().build = [&]() -> A_Err {
+        testPlugin().build = [&](SuiteHandler&) -> A_Err {
             c.raise();
             return A_Err_NONE;
         };

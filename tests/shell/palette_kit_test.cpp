@@ -59,23 +59,31 @@ class PaletteKitTest : public testing::Test {
     }
     ~PaletteKitTest() override { resetTestPlugin(); }
 
-    // Runs f() as one host entry.
+    // Runs f(suites) as one host entry.
     template <typename F>
     decltype(auto) inEntry(F&& f) {
-        return h.entry("palette kit", std::forward<F>(f));
+        return h.entry("palette kit", [&]() -> decltype(auto) {
+            SuiteHandler suites(basicSuite);
+            return f(suites);
+        });
     }
 
     ADMDialogRef newPalette() {
         ADMDialogRef dialog = nullptr;
-        EXPECT_EQ(inEntry([&] { return createPalette(kTestPluginName, dialog); }), kPaletteCreated);
+        EXPECT_EQ(inEntry([&](SuiteHandler& suites) {
+                      return createPalette(suites, kTestPluginName, dialog);
+                  }),
+                  kPaletteCreated);
         return dialog;
     }
     ADMItemRef newItem(ADMDialogRef dialog, ADMInt32 id, const char* type) {
-        return inEntry([&] { return addItem(dialog, id, type, boundsOf(5, 5, 60, 20)); });
+        return inEntry([&](SuiteHandler& suites) {
+            return addItem(suites, dialog, id, type, boundsOf(5, 5, 60, 20));
+        });
     }
     ADMItemRef newPopup(const Names& texts) {
         ADMItemRef popup = newItem(newPalette(), kItemId, kADMPopupListType);
-        inEntry([&] { fillPopup(popup, texts); });
+        inEntry([&](SuiteHandler& suites) { fillPopup(suites, popup, texts); });
         return popup;
     }
     DialogItem& item(ADMItemRef ref) { return h.shell.dialogs().item(fromRef(ref)); }
@@ -107,7 +115,10 @@ class PaletteKitTest : public testing::Test {
 
 TEST_F(PaletteKitTest, CreatePaletteMakesAHiddenGroupedPaletteTitledWithThePluginName) {
     ADMDialogRef dialog = nullptr;
-    EXPECT_EQ(inEntry([&] { return createPalette("Another Name", dialog); }), kPaletteCreated);
+    EXPECT_EQ(inEntry([&](SuiteHandler& suites) {
+                  return createPalette(suites, "Another Name", dialog);
+              }),
+              kPaletteCreated);
     ASSERT_NE(dialog, nullptr);
     const Dialog& made = h.shell.dialogs().dialog(fromRef(dialog));
     EXPECT_EQ(made.name, "Another Name");
@@ -126,7 +137,8 @@ TEST_F(PaletteKitTest, CreatePaletteMakesAHiddenGroupedPaletteTitledWithThePlugi
 TEST_F(PaletteKitTest, CreatePaletteWithoutANameOrWithoutADialogMakesNothing) {
     const auto marker = reinterpret_cast<ADMDialogRef>(&reportedStyle);
     ADMDialogRef dialog = marker;
-    EXPECT_EQ(inEntry([&] { return createPalette(nullptr, dialog); }), kPaletteNoName);
+    EXPECT_EQ(inEntry([&](SuiteHandler& suites) { return createPalette(suites, nullptr, dialog); }),
+              kPaletteNoName);
     EXPECT_EQ(dialog, marker);
     EXPECT_TRUE(h.shell.dialogs().dialogs().empty());
 
@@ -134,7 +146,10 @@ TEST_F(PaletteKitTest, CreatePaletteWithoutANameOrWithoutADialogMakesNothing) {
     ADMDialogSuite8 refusing = standin::dialogSuite8();
     refusing.Create = createNoDialog;
     h.host.suites().add(kADMDialogSuite, kADMDialogSuiteVersion8, &refusing);
-    EXPECT_EQ(inEntry([&] { return createPalette(kTestPluginName, dialog); }), kPaletteNoDialog);
+    EXPECT_EQ(inEntry([&](SuiteHandler& suites) {
+                  return createPalette(suites, kTestPluginName, dialog);
+              }),
+              kPaletteNoDialog);
     EXPECT_EQ(dialog, marker);
     EXPECT_TRUE(h.faults().empty()) << h.faults().front();
 }
@@ -156,8 +171,9 @@ TEST_F(PaletteKitTest, OnlyFloatingStylesJoinThePaletteGroup) {
 
 TEST_F(PaletteKitTest, AddItemCreatesABareItemOfTheTypeAtTheBounds) {
     ADMDialogRef dialog = newPalette();
-    ADMItemRef button = inEntry([&] {
-        return addItem(dialog, kPushButtonId, kADMTextPushButtonType, boundsOf(5, 101, 60, 19));
+    ADMItemRef button = inEntry([&](SuiteHandler& suites) {
+        return addItem(suites, dialog, kPushButtonId, kADMTextPushButtonType,
+                       boundsOf(5, 101, 60, 19));
     });
     const DialogItem& made = item(button);
     EXPECT_EQ(made.kind, standin::ItemKind::pushButton);
@@ -177,22 +193,24 @@ TEST_F(PaletteKitTest, PopupsAreFilledInOrderSelectedByExactTextAndRead) {
     ADMItemRef popup = newPopup({"Camera 1", "camera 1", "Camera 1", longText});
     EXPECT_EQ(entryTexts(popup),
               (Names{"Camera 1", "camera 1", "Camera 1", longText.substr(0, 255)}));
-    EXPECT_EQ(inEntry([&] { return popupText(popup); }), "");  // nothing selected yet
+    EXPECT_EQ(inEntry([&](SuiteHandler& suites) { return popupText(suites, popup); }),
+              "");  // nothing selected yet
 
-    inEntry([&] { selectPopupText(popup, "camera 1"); });
+    inEntry([&](SuiteHandler& suites) { selectPopupText(suites, popup, "camera 1"); });
     EXPECT_EQ(selectedIndex(popup), 1U);
-    inEntry([&] { selectPopupText(popup, "Camera 1"); });
+    inEntry([&](SuiteHandler& suites) { selectPopupText(suites, popup, "Camera 1"); });
     EXPECT_EQ(selectedIndex(popup), 0U);  // the first with the text
-    inEntry([&] { selectPopupText(popup, "Camera"); });
+    inEntry([&](SuiteHandler& suites) { selectPopupText(suites, popup, "Camera"); });
     EXPECT_EQ(selectedIndex(popup), 0U);  // no entry has it: no change
-    EXPECT_EQ(inEntry([&] { return popupText(popup); }), "Camera 1");
+    EXPECT_EQ(inEntry([&](SuiteHandler& suites) { return popupText(suites, popup); }), "Camera 1");
 
     // An entry whose text is longer than 255 characters reads as its first 255.
     item(popup).entries[2].text = longText;
-    inEntry([&] { selectPopupText(popup, longText.substr(0, 255)); });
+    inEntry([&](SuiteHandler& suites) { selectPopupText(suites, popup, longText.substr(0, 255)); });
     EXPECT_EQ(selectedIndex(popup), 3U);
     item(popup).entries[3].text = longText;
-    EXPECT_EQ(inEntry([&] { return popupText(popup); }), longText.substr(0, 255));
+    EXPECT_EQ(inEntry([&](SuiteHandler& suites) { return popupText(suites, popup); }),
+              longText.substr(0, 255));
     EXPECT_TRUE(h.faults().empty());
 }
 
@@ -253,12 +271,14 @@ TEST_F(PaletteKitTest, RefreshListPopupRebuildsOnlyChangedListsAndKeepsTheChoice
     };
     for (const Case& c : cases) {
         ADMItemRef popup = newPopup(c.kept);
-        if (c.selected) inEntry([&] { selectPopupText(popup, *c.selected); });
+        if (c.selected) {
+            inEntry([&](SuiteHandler& suites) { selectPopupText(suites, popup, *c.selected); });
+        }
         const auto handlesBefore = entryHandles(popup);
         GrowArray<SelectedLayer> kept = layersNamed(c.kept);
         const GrowArray<SelectedLayer> fresh = layersNamed(c.fresh);
 
-        inEntry([&] { refreshListPopup(popup, kept, fresh); });
+        inEntry([&](SuiteHandler& suites) { refreshListPopup(suites, popup, kept, fresh); });
 
         EXPECT_EQ(entryTexts(popup), c.fresh) << c.what;
         EXPECT_EQ(namesOf(kept), c.fresh) << c.what;
@@ -274,7 +294,9 @@ class SignToggleTest : public PaletteKitTest {
         dialog = newPalette();
         label = newItem(dialog, kItemId, kADMTextStaticType);
         field = newItem(dialog, kItemId, kADMSpinEditType);
-        inEntry([&] { toggle = addSignToggle(dialog, 2, boundsOf(70, 5, 20, 20), field); });
+        inEntry([&](SuiteHandler& suites) {
+            toggle = addSignToggle(suites, dialog, 2, boundsOf(70, 5, 20, 20), field);
+        });
     }
 
     void setValue(float value) { standin::setItemValue(item(field), value); }

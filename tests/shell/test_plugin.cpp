@@ -10,25 +10,31 @@ namespace strata {
 
 namespace {
 
-A_Err defaultBuild() {
-    const int created = createPalette(pluginText(kTextPluginName), paletteDialog);
+constexpr PluginTextEntry kTexts[] = {
+    {kTextPluginName, test::kTestPluginName},
+    {kTextErrorAddingCommand, "Error adding command."},
+};
+
+A_Err defaultBuild(SuiteHandler& suites) {
+    const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     test::TestPalette& palette = test::testPlugin().palette;
-    palette.field = addItem(paletteDialog, kItemId, kADMSpinEditType, boundsOf(5, 5, 60, 20));
-    SuiteHandler suites(basicSuite);
+    palette.field =
+        addItem(suites, paletteDialog, kItemId, kADMSpinEditType, boundsOf(5, 5, 60, 20));
     suites.admItem()->SetFloatValue(palette.field, 250.0F);
-    palette.toggle = addSignToggle(paletteDialog, 0, boundsOf(70, 5, 20, 20), palette.field);
+    palette.toggle =
+        addSignToggle(suites, paletteDialog, 0, boundsOf(70, 5, 20, 20), palette.field);
     suites.dialog()->Update(paletteDialog);
     return created;
 }
 
-A_Err buildPalette() {
+A_Err buildPalette(SuiteHandler& suites) {
     test::TestPlugin& plugin = test::testPlugin();
     ++plugin.builds;
-    return plugin.build();
+    return plugin.build(suites);
 }
 
-void idleRefresh() {
+void idleRefresh(SuiteHandler&) {
     test::TestPlugin& plugin = test::testPlugin();
     ++plugin.refreshes;
     plugin.refresh();
@@ -38,8 +44,14 @@ void idleRefresh() {
 
 const PluginDefinition& thisPlugin() {
     static const PluginDefinition plugin{
-        test::kTestPluginName,    test::kTestPaletteX, test::kTestPaletteY, test::kTestPaletteWidth,
-        test::kTestPaletteHeight, buildPalette,        idleRefresh};
+        .texts = kTexts,
+        .paletteX = test::kTestPaletteX,
+        .paletteY = test::kTestPaletteY,
+        .paletteWidth = test::kTestPaletteWidth,
+        .paletteHeight = test::kTestPaletteHeight,
+        .buildPalette = buildPalette,
+        .idleRefresh = idleRefresh,
+    };
     return plugin;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "host/suite_handler.h"
 #include "platform/adm_types.h"
 #include "platform/aegp_register_suite.h"
 
@@ -24,7 +25,7 @@ struct TestPalette {
 struct TestPlugin {
     // The palette build of the first menu command; by default builds the palette above and
     // returns createPalette's result.
-    std::function<A_Err()> build;
+    std::function<A_Err(SuiteHandler&)> build;
     // The idle refresh; by default does nothing.
     std::function<void()> refresh;
     int builds = 0;

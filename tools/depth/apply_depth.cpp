@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "host/stream_access.h"
-#include "host/suite_handler.h"
 
 namespace strata {
 
@@ -19,8 +18,7 @@ struct DepthMove {
 
 // The reference point of a record: where its origin lies in centred space.
 Vector3 referencePoint(const SelectedLayer& record) {
-    TransformRecord work = xformCopy(record.transform);
-    return vecSub(xformTranslation(work), xformCenter(work));
+    return vecSub(xformTranslation(record.transform), xformCenter(record.transform));
 }
 
 DepthMove depthMove(const SelectedLayer* camera, const SelectedLayer& layer, double depthOffset) {
@@ -47,10 +45,9 @@ bool finite(const AEGP_ThreeDVal& v) {
 
 }  // namespace
 
-DepthOutcome applyDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
-                        const SelectedLayer* camera, const SelectedLayer& layerRecord,
-                        double compPixelAspect, double depthOffset, bool preserveScreenSize) {
-    SuiteHandler suites(basicSuite);
+DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer* camera,
+                        const SelectedLayer& layerRecord, double compPixelAspect,
+                        double depthOffset, bool preserveScreenSize) {
     const DepthMove move = depthMove(camera, layerRecord, depthOffset);
     const double invAspect = 1.0 / compPixelAspect;
 

@@ -3,7 +3,7 @@
 // its size on screen.
 
 #include "host/selected_layer.h"
-#include "platform/sp_basic_suite.h"
+#include "host/suite_handler.h"
 
 namespace strata {
 
@@ -19,8 +19,8 @@ enum class DepthOutcome {
 // from the viewer without a camera) and, with preserveScreenSize, scales its x and y by the
 // ratio of the new and old distances. Writes at the layer's current time; a layer is either
 // changed as a whole or left as it was.
-DepthOutcome applyDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
-                        const SelectedLayer* camera, const SelectedLayer& layerRecord,
-                        double compPixelAspect, double depthOffset, bool preserveScreenSize);
+DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer* camera,
+                        const SelectedLayer& layerRecord, double compPixelAspect,
+                        double depthOffset, bool preserveScreenSize);
 
 }  // namespace strata

@@ -32,7 +32,7 @@ GrowArray<SelectedLayer> cameraList(0, 10);
 constexpr ADMInt32 kFieldTextLimit = 255;
 
 ADMItemRef addLabel(SuiteHandler& suites, const Bounds& bounds, const char* text) {
-    ADMItemRef item = addItem(paletteDialog, kItemId, kADMTextStaticType, bounds);
+    ADMItemRef item = addItem(suites, paletteDialog, kItemId, kADMTextStaticType, bounds);
     suites.admItem()->SetText(item, text);
     return item;
 }
@@ -40,40 +40,45 @@ ADMItemRef addLabel(SuiteHandler& suites, const Bounds& bounds, const char* text
 void addControls(SuiteHandler& suites) {
     const ADMItemSuite8* items = suites.admItem();
     addLabel(suites, {5, 7, 45, 22}, "Camera:");
-    controls.cameraPopup = addItem(paletteDialog, kItemId, kADMPopupListType, {46, 5, 146, 25});
-    fillPopup(controls.cameraPopup, cameraList);
-    if (cameraList.count() > 0) selectPopupText(controls.cameraPopup, cameraList.item(0).name);
+    controls.cameraPopup =
+        addItem(suites, paletteDialog, kItemId, kADMPopupListType, {46, 5, 146, 25});
+    fillPopup(suites, controls.cameraPopup, cameraList);
+    if (cameraList.count() > 0) {
+        selectPopupText(suites, controls.cameraPopup, cameraList.item(0).name);
+    }
 
     addLabel(suites, {5, 34, 47, 50}, "Z Offset:");
-    controls.zOffsetField = addItem(paletteDialog, kItemId, kADMSpinEditType, {52, 30, 112, 50});
+    controls.zOffsetField =
+        addItem(suites, paletteDialog, kItemId, kADMSpinEditType, {52, 30, 112, 50});
     items->SetFloatValue(controls.zOffsetField, 250.0F);
     items->SetPrecision(controls.zOffsetField, 0);
     items->SetSmallIncrement(controls.zOffsetField, 10.0F);
     items->SetLargeIncrement(controls.zOffsetField, 100.0F);
-    addSignToggle(paletteDialog, 0, {114, 33, 134, 53}, controls.zOffsetField);
+    addSignToggle(suites, paletteDialog, 0, {114, 33, 134, 53}, controls.zOffsetField);
 
     addLabel(suites, {5, 57, 85, 73}, "Distribution Style:");
-    controls.stylePopup = addItem(paletteDialog, kItemId, kADMPopupListType, {88, 55, 268, 75});
-    fillPopup(controls.stylePopup,
+    controls.stylePopup =
+        addItem(suites, paletteDialog, kItemId, kADMPopupListType, {88, 55, 268, 75});
+    fillPopup(suites, controls.stylePopup,
               std::vector<std::string>(std::begin(kDepthStyleNames), std::end(kDepthStyleNames)));
-    selectPopupText(controls.stylePopup, kDepthStyleNames[0]);
+    selectPopupText(suites, controls.stylePopup, kDepthStyleNames[0]);
 
     controls.preserveCheckBox =
-        addItem(paletteDialog, kItemId, kADMTextCheckBoxType, {5, 80, 125, 96});
+        addItem(suites, paletteDialog, kItemId, kADMTextCheckBoxType, {5, 80, 125, 96});
     items->SetText(controls.preserveCheckBox, "Preserve Screen Size");
     items->SetBooleanValue(controls.preserveCheckBox, true);
 
     controls.applyButton =
-        addItem(paletteDialog, kPushButtonId, kADMTextPushButtonType, {5, 101, 65, 120});
+        addItem(suites, paletteDialog, kPushButtonId, kADMTextPushButtonType, {5, 101, 65, 120});
     items->SetNotifyProc(controls.applyButton, depthApplyNotify);
     items->SetText(controls.applyButton, "Apply");
 }
 
 // The first entry named text, looked up in a fresh camera list: the popup's own model is the
 // idle refresh's to replace, so that the refresh still sees when the cameras changed.
-std::optional<SelectedLayer> findCamera(const std::string& text) {
+std::optional<SelectedLayer> findCamera(SuiteHandler& suites, const std::string& text) {
     GrowArray<SelectedLayer> cameras(0, 10);
-    listCompCameras(basicSuite, pluginId, cameras);
+    listCompCameras(suites, pluginId, cameras);
     for (const SelectedLayer& entry : cameras) {
         if (entry.name == text) return entry;
     }
@@ -89,10 +94,9 @@ std::string fieldText(SuiteHandler& suites, ADMItemRef field) {
 
 }  // namespace
 
-A_Err buildDepthPalette() {
-    SuiteHandler suites(basicSuite);
-    listCompCameras(basicSuite, pluginId, cameraList);
-    const int created = createPalette(pluginText(kTextPluginName), paletteDialog);
+A_Err buildDepthPalette(SuiteHandler& suites) {
+    listCompCameras(suites, pluginId, cameraList);
+    const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
     suites.dialog()->Update(paletteDialog);
@@ -102,26 +106,25 @@ A_Err buildDepthPalette() {
     return result;
 }
 
-void refreshDepthPalette() {
-    SuiteHandler suites(basicSuite);
+void refreshDepthPalette(SuiteHandler& suites) {
     GrowArray<SelectedLayer> fresh(0, 10);
-    if (listCompCameras(basicSuite, pluginId, fresh) == 0) {
-        refreshListPopup(controls.cameraPopup, cameraList, fresh);
+    if (listCompCameras(suites, pluginId, fresh) == 0) {
+        refreshListPopup(suites, controls.cameraPopup, cameraList, fresh);
     }
     GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(basicSuite, pluginId, layers, true, false, false);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
     suites.admItem()->Enable(controls.applyButton, layers.count() > 0 && fresh.count() > 0);
 }
 
 void depthApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] {
-        SuiteHandler suites(basicSuite);
-        const std::optional<SelectedLayer> camera = findCamera(popupText(controls.cameraPopup));
+    runNotification([](SuiteHandler& suites) {
+        const std::optional<SelectedLayer> camera =
+            findCamera(suites, popupText(suites, controls.cameraPopup));
         if (!camera) return;
         const double zOffset = numberFromFieldText(fieldText(suites, controls.zOffsetField));
         if (!std::isfinite(zOffset)) return;
         const bool preserve = suites.admItem()->GetBooleanValue(controls.preserveCheckBox) != 0;
-        distributeDepth(basicSuite, pluginId, &*camera, zOffset, popupText(controls.stylePopup),
+        distributeDepth(suites, pluginId, &*camera, zOffset, popupText(suites, controls.stylePopup),
                         preserve);
     });
 }

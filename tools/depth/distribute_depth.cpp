@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "host/gather_selected_layers.h"
-#include "host/suite_handler.h"
 #include "host/undo_group.h"
 #include "kernel/random_sequence.h"
 #include "platform/os_functions.h"
@@ -50,16 +49,15 @@ void randomSpreadSorted(RealArray& depths, const IndexArray& order, Range r) {
     }
 }
 
-void randomSpread(RealArray& depths, IndexArray& order, Range r) {
-    shuffleIndices(order);
+void randomSpread(RealArray& depths, IndexArray& order, Range r, std::int32_t seed) {
+    shuffleIndices(order, seed);
     for (int i = 0; i < depths.count(); ++i) {
         depths.item(order.item(i)) = randomInRange(r);
     }
 }
 
 double scaledArea(const SelectedLayer& layer) {
-    TransformRecord work = xformCopy(layer.transform);
-    const Vector3 s = xformScale(work);
+    const Vector3 s = xformScale(layer.transform);
     return (s.x * layer.sourceWidth) * (s.y * layer.sourceHeight);
 }
 
@@ -105,15 +103,6 @@ RealArray areasOf(const GrowArray<SelectedLayer>& layers) {
     return areas;
 }
 
-int styleIndex(const std::string& styleName) {
-    int index = 0;
-    for (const char* name : kDepthStyleNames) {
-        if (styleName == name) return index;
-        ++index;
-    }
-    return index - 1;  // "No Distribution"
-}
-
 // Counts of layers left unchanged, for the closing alert.
 struct Unchanged {
     int refused = 0;
@@ -145,8 +134,17 @@ std::string unchangedMessage(const Unchanged& u) {
 
 }  // namespace
 
-RealArray depthOffsets(const GrowArray<SelectedLayer>& layers, double zOffset,
-                       const std::string& styleName) {
+DepthStyle depthStyleNamed(const std::string& styleName) {
+    int index = 0;
+    for (const char* name : kDepthStyleNames) {
+        if (styleName == name) return static_cast<DepthStyle>(index);
+        ++index;
+    }
+    return DepthStyle::NoDistribution;
+}
+
+RealArray depthOffsets(const GrowArray<SelectedLayer>& layers, double zOffset, DepthStyle style,
+                       std::int32_t seed) {
     const int n = layers.count();
     const Range r{0.0, zOffset};
     RealArray depths(0, 10);
@@ -157,57 +155,57 @@ RealArray depthOffsets(const GrowArray<SelectedLayer>& layers, double zOffset,
         depths.item(i) = r.zmax;
         order.item(i) = i;
     }
-    if (n < 1) return depths;  // style 5 would place a last layer that is not there
-    switch (styleIndex(styleName)) {
-        case 0:
+    // Bottom At Back would place a last layer that is not there.
+    if (n < 1) return depths;
+    drawRandom(seed);
+    switch (style) {
+        case DepthStyle::EvenSpreadSelectionOrder:
             evenSpread(depths, order, r);
             break;
-        case 1:
-            shuffleIndices(order);
+        case DepthStyle::EvenSpreadRandomOrder:
+            shuffleIndices(order, seed);
             evenSpread(depths, order, r);
             break;
-        case 2:
+        case DepthStyle::RandomSpreadSelectionOrder:
             randomSpreadSorted(depths, order, r);
             break;
-        case 3:
-            randomSpread(depths, order, r);
+        case DepthStyle::RandomSpreadRandomOrder:
+            randomSpread(depths, order, r, seed);
             break;
-        case 4:
-            randomSpread(depths, order, r);
+        case DepthStyle::RandomSpreadBottomAtBack:
+            randomSpread(depths, order, r, seed);
             depths.item(n - 1) = r.zmax;
             break;
-        case 5:
+        case DepthStyle::ForegroundBackground:
             foregroundBackground(depths, areasOf(layers), r);
             break;
-        case 6:
+        case DepthStyle::ForeMidBackground:
             foreMidBackground(depths, areasOf(layers), r);
             break;
-        default:
-            break;  // "No Distribution": every layer at zmax
+        case DepthStyle::NoDistribution:
+            break;  // every layer at zmax
     }
     return depths;
 }
 
-void distributeDepth(const SPBasicSuite* basicSuite, AEGP_PluginID pluginId,
-                     const SelectedLayer* camera, double zOffset, const std::string& styleName,
-                     bool preserveScreenSize) {
-    SuiteHandler suites(basicSuite);
+void distributeDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer* camera,
+                     double zOffset, const std::string& styleName, bool preserveScreenSize) {
     GrowArray<SelectedLayer> layers(0, 10);
     double compWidth = 0.0;
     double compHeight = 0.0;
     double compPixelAspect = 1.0;
-    gatherSelectedLayers(basicSuite, pluginId, layers, true, false, false, &compWidth, &compHeight,
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight,
                          &compPixelAspect);
     if (layers.count() < 1) return;
 
-    drawRandom(static_cast<std::int32_t>(GetTickCount()));  // seeds styles 2 to 5
-    const RealArray depths = depthOffsets(layers, zOffset, styleName);
+    const auto seed = static_cast<std::int32_t>(GetTickCount());
+    const RealArray depths = depthOffsets(layers, zOffset, depthStyleNamed(styleName), seed);
 
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kDepthUndoName);
         for (int i = 0; i < layers.count(); ++i) {
-            switch (applyDepth(basicSuite, pluginId, camera, layers.item(i), compPixelAspect,
+            switch (applyDepth(suites, pluginId, camera, layers.item(i), compPixelAspect,
                                depths.item(i), preserveScreenSize)) {
                 case DepthOutcome::Changed:
                     break;

@@ -27,7 +27,7 @@ void refreshPivotPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<Selecte
     const ADMInt32 entries = lists->NumberOfEntries(list);
     if (sameNames(kept, fresh) && entries == kept.count() + 2) return;
 
-    const std::string remembered = popupText(popup);
+    const std::string remembered = popupText(suites, popup);
     for (ADMInt32 i = 0; i < entries; ++i) {
         lists->RemoveEntry(list, 0);
     }
@@ -42,7 +42,7 @@ void refreshPivotPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<Selecte
     for (int i = 0; i < kept.count(); ++i) {
         insertEntry(suites, list, i + 2, kept.item(i).name);
     }
-    selectPopupText(popup, found ? remembered : std::string(kCommonCenterName));
+    selectPopupText(suites, popup, found ? remembered : std::string(kCommonCenterName));
 }
 
 int pivotIndexOf(const GrowArray<SelectedLayer>& pivots, const std::string& text) {

@@ -32,8 +32,7 @@ void applyReset(SuiteHandler& suites, AEGP_PluginID pluginId, const ResetChoice&
     GrowArray<SelectedLayer> layers(0, 10);
     double compWidth = 0.0;
     double compHeight = 0.0;
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, false, false, &compWidth,
-                         &compHeight);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight);
     if (layers.count() < 1) return;
 
     UnchangedLayers unchanged;

@@ -12,6 +12,10 @@ namespace strata {
 
 namespace {
 
+// Save and Restore take every 3D layer: visual layers, cameras and lights.
+constexpr GatherOptions kSavedLayers = {
+    .only3D = true, .includeCameras = true, .includeLights = true};
+
 bool readOld(const StreamHandle& stream, const A_Time& time, AEGP_StreamValue& old) {
     return stream.readBeforeExpressions(time, old);
 }
@@ -57,8 +61,7 @@ const SavedState* findSaved(const GrowArray<SavedState>& saved, AEGP_LayerIDVal 
 void saveState(SuiteHandler& suites, AEGP_PluginID pluginId, GrowArray<SavedState>& saved) {
     GrowArray<SelectedLayer> layers(0, 10);
     GrowArray<SavedTransform> shown(0, 10);
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, true, true, nullptr, nullptr,
-                         nullptr, &shown);
+    gatherSelectedLayers(suites, pluginId, layers, kSavedLayers, nullptr, nullptr, nullptr, &shown);
     // Built apart and put in place at the end: a save that a host error stops keeps the last.
     GrowArray<SavedState> fresh(0, 10);
     UnchangedLayers unsaved;
@@ -97,7 +100,7 @@ LayerOutcome restoreLayer(SuiteHandler& suites, AEGP_PluginID pluginId, const Se
 void restoreState(SuiteHandler& suites, AEGP_PluginID pluginId,
                   const GrowArray<SavedState>& saved) {
     GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, true, true);
+    gatherSelectedLayers(suites, pluginId, layers, kSavedLayers);
     if (layers.count() < 1 || saved.count() < 1) return;
 
     UnchangedLayers unchanged;

@@ -59,16 +59,14 @@ Matrix4 commonCenterFrame(const GrowArray<SelectedLayer>& layers) {
     if (layers.count() < 1) return matIdentity();
     Vector3 sum = vecZero();
     for (const SelectedLayer& layer : layers) {
-        TransformRecord work = xformCopy(layer.transform);
-        vecAddInPlace(sum, xformTranslation(work));
+        vecAddInPlace(sum, xformTranslation(layer.transform));
     }
     vecDivideInPlace(sum, static_cast<double>(layers.count()));
     return matTranslation(sum);
 }
 
 Matrix4 pivotLayerFrame(const SelectedLayer& pivot) {
-    TransformRecord work = xformCopy(pivot.transform);
-    const Matrix4 frame = xformMatrix(work);
+    const Matrix4 frame = xformMatrix(pivot.transform);
     if (pivot.kind == LayerKind::Camera || pivot.kind == LayerKind::Light) {
         return withAxesMirroredInYAndZ(frame);
     }
@@ -77,8 +75,7 @@ Matrix4 pivotLayerFrame(const SelectedLayer& pivot) {
 
 LayerChange transformPlacement(const SelectedLayer& layer, const Matrix4& pivotFrame,
                                const TransformAmounts& amounts) {
-    TransformRecord work = xformCopy(layer.transform);
-    const Matrix4 placed = withHostTranslation(xformMatrix(work));
+    const Matrix4 placed = withHostTranslation(xformMatrix(layer.transform));
     const Matrix4 pivot = withoutScale(withHostTranslation(pivotFrame));
 
     const Matrix4 moved =
@@ -86,7 +83,9 @@ LayerChange transformPlacement(const SelectedLayer& layer, const Matrix4& pivotF
     const Matrix4 turned = matMultiply(
         placed, aboutPivot(changeMatrix(amounts, turningFactors(amounts.scaleBy)), pivot));
 
-    xformSetMatrix(work, turned);  // the search starts at the record's own angles
+    // The search starts at the record's own angles.
+    TransformRecord work = layer.transform;
+    xformSetMatrix(work, turned);
     return {vecSub(matTranslationOf(moved), matTranslationOf(placed)), xformRotation(work)};
 }
 

@@ -76,8 +76,8 @@ void applyTransform(SuiteHandler& suites, AEGP_PluginID pluginId,
     double compWidth = 0.0;
     double compHeight = 0.0;
     double compPixelAspect = 1.0;
-    gatherSelectedLayers(suites.basicSuite(), pluginId, layers, true, false, false, &compWidth,
-                         &compHeight, &compPixelAspect);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight,
+                         &compPixelAspect);
     if (layers.count() < 1) return;
 
     const bool layerPivot = pivotIndex >= 0 && pivotIndex < pivotList.count();

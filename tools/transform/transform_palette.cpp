@@ -61,20 +61,23 @@ constexpr RowGroup kRotateRows = {
     {"Rotate X:", "Rotate Y:", "Rotate Z:"}, 140, 20.0F, false, 3, false};
 constexpr RowGroup kScaleRows = {{"Scale X:", "Scale Y:", "Scale Z:"}, 208, 120.0F, true, 6, true};
 constexpr ADMInt32 kRowStep = 20;
+// The pivot popup lists every 3D layer but the 2D ones.
+constexpr ListOptions kPivotLayers = {
+    .only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true};
 constexpr const char* kToggleText = "+/-";
 // Below this a scale field has no inverse worth showing.
 constexpr double kSmallestInvertible = 0.001;
 
 ADMItemRef addTextItem(SuiteHandler& suites, const char* type, const Bounds& bounds,
                        const char* text) {
-    ADMItemRef item = addItem(paletteDialog, kItemId, type, bounds);
+    ADMItemRef item = addItem(suites, paletteDialog, kItemId, type, bounds);
     suites.admItem()->SetText(item, text);
     return item;
 }
 
 ADMItemRef addButton(SuiteHandler& suites, const Bounds& bounds, const char* text,
                      ADMItemNotifyProc notify) {
-    ADMItemRef item = addItem(paletteDialog, kPushButtonId, kADMTextPushButtonType, bounds);
+    ADMItemRef item = addItem(suites, paletteDialog, kPushButtonId, kADMTextPushButtonType, bounds);
     suites.admItem()->SetNotifyProc(item, notify);
     suites.admItem()->SetText(item, text);
     return item;
@@ -82,7 +85,8 @@ ADMItemRef addButton(SuiteHandler& suites, const Bounds& bounds, const char* tex
 
 ADMItemRef addField(SuiteHandler& suites, const RowGroup& group, ADMInt32 top) {
     const ADMItemSuite8* items = suites.admItem();
-    ADMItemRef field = addItem(paletteDialog, kItemId, kADMSpinEditType, {88, top, 151, top + 20});
+    ADMItemRef field =
+        addItem(suites, paletteDialog, kItemId, kADMSpinEditType, {88, top, 151, top + 20});
     items->SetFloatValue(field, group.value);
     items->SetPrecision(field, 0);
     if (group.increments) {
@@ -97,10 +101,11 @@ void addToggle(SuiteHandler& suites, const RowGroup& group, int row, ADMItemRef 
     const Bounds bounds{153, top, 173, top + 12};
     const int k = group.firstToggle + row;
     if (!group.inverseToggles) {
-        addSignToggle(paletteDialog, k, bounds, field);
+        addSignToggle(suites, paletteDialog, k, bounds, field);
         return;
     }
-    ADMItemRef toggle = addItem(paletteDialog, kSignToggleBaseId + k, kADMTextStaticType, bounds);
+    ADMItemRef toggle =
+        addItem(suites, paletteDialog, kSignToggleBaseId + k, kADMTextStaticType, bounds);
     suites.admItem()->SetText(toggle, kToggleText);
     suites.admItem()->SetNotifyProc(toggle, scaleToggleNotify);
 }
@@ -122,7 +127,8 @@ void addRows(SuiteHandler& suites, const RowGroup& group, AxisRows& rows) {
 
 void addTransformFrameControls(SuiteHandler& suites) {
     addTextItem(suites, kADMTextStaticType, {10, 22, 40, 42}, "Pivot:");
-    controls.pivotPopup = addItem(paletteDialog, kItemId, kADMPopupListType, {45, 20, 155, 40});
+    controls.pivotPopup =
+        addItem(suites, paletteDialog, kItemId, kADMPopupListType, {45, 20, 155, 40});
     addRows(suites, kTranslateRows, controls.translate);
     controls.rotationRadio =
         addTextItem(suites, kADMTextRadioButtonType, {10, 120, 73, 140}, "Rotation");
@@ -179,9 +185,8 @@ TransformAmounts readAmounts(SuiteHandler& suites) {
 
 }  // namespace
 
-A_Err buildTransformPalette() {
-    SuiteHandler suites(basicSuite);
-    const int created = createPalette(pluginText(kTextPluginName), paletteDialog);
+A_Err buildTransformPalette(SuiteHandler& suites) {
+    const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
     suites.dialog()->Update(paletteDialog);
@@ -192,14 +197,13 @@ A_Err buildTransformPalette() {
     return result;
 }
 
-void refreshTransformPalette() {
-    SuiteHandler suites(basicSuite);
+void refreshTransformPalette(SuiteHandler& suites) {
     GrowArray<SelectedLayer> fresh(0, 10);
-    if (listCompLayers(basicSuite, pluginId, fresh, true, true, true, true) == 0) {
+    if (listCompLayers(suites, pluginId, fresh, kPivotLayers) == 0) {
         refreshPivotPopup(suites, controls.pivotPopup, pivotList, fresh);
     }
     GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(basicSuite, pluginId, layers, true, false, false);
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
     const bool selected = layers.count() > 0;
     const ADMItemSuite8* items = suites.admItem();
     items->Enable(controls.transformApply, selected);
@@ -209,19 +213,17 @@ void refreshTransformPalette() {
 }
 
 void transformApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] {
-        SuiteHandler suites(basicSuite);
+    runNotification([](SuiteHandler& suites) {
         // Resolved in a list of its own: pivotList is the idle refresh's to replace.
-        const std::string text = popupText(controls.pivotPopup);
+        const std::string text = popupText(suites, controls.pivotPopup);
         GrowArray<SelectedLayer> pivots(0, 10);
-        listCompLayers(basicSuite, pluginId, pivots, true, true, true, true);
+        listCompLayers(suites, pluginId, pivots, kPivotLayers);
         applyTransform(suites, pluginId, pivots, pivotIndexOf(pivots, text), readAmounts(suites));
     });
 }
 
 void resetApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] {
-        SuiteHandler suites(basicSuite);
+    runNotification([](SuiteHandler& suites) {
         ResetChoice choice;
         choice.anchor = isOn(suites, controls.resetAnchor);
         choice.position = isOn(suites, controls.resetPosition);
@@ -232,22 +234,15 @@ void resetApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
 }
 
 void saveStateNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] {
-        SuiteHandler suites(basicSuite);
-        saveState(suites, pluginId, savedStateList);
-    });
+    runNotification([](SuiteHandler& suites) { saveState(suites, pluginId, savedStateList); });
 }
 
 void restoreStateNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([] {
-        SuiteHandler suites(basicSuite);
-        restoreState(suites, pluginId, savedStateList);
-    });
+    runNotification([](SuiteHandler& suites) { restoreState(suites, pluginId, savedStateList); });
 }
 
 void scaleToggleNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept {
-    runNotification([&] {
-        SuiteHandler suites(basicSuite);
+    runNotification([&](SuiteHandler& suites) {
         const ADMItemSuite8* items = suites.admItem();
         items->DefaultNotify(item, notifier);
         if (!suites.notifier()->IsNotifierType(notifier, kADMUserChangedNotifier)) return;

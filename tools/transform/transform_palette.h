@@ -3,15 +3,16 @@
 // rows with their "+/-" toggles, the Rotation / Orientation pair, "Apply"), the Reset frame
 // (four check boxes, "Apply") and the State frame ("Save State", "Restore State").
 
+#include "host/suite_handler.h"
 #include "platform/adm_types.h"
 #include "platform/aegp_types.h"
 
 namespace strata {
 
 // Builds the palette on the first menu command; the result is the active-layer query's.
-A_Err buildTransformPalette();
+A_Err buildTransformPalette(SuiteHandler& suites);
 // Keeps the pivot popup and the four buttons in step with the active composition.
-void refreshTransformPalette();
+void refreshTransformPalette(SuiteHandler& suites);
 
 // The handlers: each reads the palette and runs its action.
 void transformApplyNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept;

@@ -153,8 +153,9 @@ class DepthHostTest : public testing::Test {
     void distribute(const std::optional<std::string>& cameraName, double zOffset,
                     const std::string& style, bool preserve = false) {
         entry("distributeDepth", [&] {
+            SuiteHandler suites(host.basicSuite());
             GrowArray<SelectedLayer> cameras(0, 10);
-            listCompCameras(host.basicSuite(), kDepthPluginId, cameras);
+            listCompCameras(suites, kDepthPluginId, cameras);
             const SelectedLayer* camera = nullptr;
             for (const SelectedLayer& c : cameras) {
                 if (cameraName && *cameraName == c.name) camera = &c;
@@ -162,7 +163,7 @@ class DepthHostTest : public testing::Test {
             if (cameraName) {
                 ASSERT_NE(camera, nullptr) << *cameraName;
             }
-            distributeDepth(host.basicSuite(), kDepthPluginId, camera, zOffset, style, preserve);
+            distributeDepth(suites, kDepthPluginId, camera, zOffset, style, preserve);
         });
     }
 

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "depth_host.h"
-#include "reference_sequence.h"
 
 namespace strata {
 namespace {
@@ -45,69 +43,25 @@ void expectDepths(const Depths& actual, const Depths& expected, const std::strin
     }
 }
 
-// Even steps by repeated addition, dealt in the order given.
-Depths evenSteps(const std::vector<int>& order, double zmin, double zmax) {
-    const auto n = static_cast<int>(order.size());
-    Depths depths(order.size());
-    double value = n == 1 ? zmax : zmin;
-    const double step = n == 1 ? 0.0 : (zmax - zmin) / (n - 1);
-    for (int i = 0; i < n; ++i) {
-        depths[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = value;
-        value += step;
-    }
-    return depths;
-}
-
-std::vector<int> identity(int n) {
-    std::vector<int> order(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        order[static_cast<std::size_t>(i)] = i;
-    }
-    return order;
-}
-
-// The random styles' depths for n layers, from the sequence seeded by the tick count.
-Depths randomSorted(int n, double zmin, double zmax) {
-    ReferenceSequence seq;
-    seq.draw(kTickCount);
-    Depths values;
-    for (int i = 0; i < n; ++i) {
-        values.push_back(seq.inRange(zmin, zmax));
-    }
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
-Depths randomShuffled(int n, double zmin, double zmax) {
-    ReferenceSequence seq;
-    seq.draw(kTickCount);
-    const std::vector<int> order = seq.shuffled(n, kTickCount);
-    Depths depths(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        depths[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] =
-            seq.inRange(zmin, zmax);
-    }
-    return depths;
-}
-
-Depths evenShuffled(int n, double zmin, double zmax) {
-    ReferenceSequence seq;
-    seq.draw(kTickCount);
-    return evenSteps(seq.shuffled(n, kTickCount), zmin, zmax);
-}
-
-TEST(ReferenceSequence, GivesTheWorkedValues) {
-    ReferenceSequence fresh;
-    EXPECT_EQ(fresh.drawInteger(0), 533923850);
-    ReferenceSequence seq;
-    EXPECT_EQ(seq.drawInteger(1), 769620352);
-    EXPECT_EQ(seq.drawInteger(0), 275793090);
-    EXPECT_EQ(seq.drawInteger(1000), 230425850);
-}
+// The random styles' depths at the clock kTickCount (4242), worked out once from the generator's
+// rules apart from the code: the sequence seeded with 4242, then one draw per value, each draw ×
+// 1e-9 rounded to single precision and scaled to the range. Ascending for the selection order; for
+// the random order after the four draws of a shuffle of five, which at this clock leaves the
+// order as it was.
+const Depths kRandomSorted400 = {26.57783031463623, 27.544894814491272, 60.92109680175781,
+                                 77.77732610702515, 233.02857875823975};
+const Depths kRandomShuffled400 = {233.02857875823975, 192.31619834899902, 22.04817235469818,
+                                   50.04563331604004, 186.43003702163696};
+const Depths kBottomAtBack400 = {233.02857875823975, 192.31619834899902, 22.04817235469818,
+                                 50.04563331604004, 400};
+// The first draw for one layer, between 0 and 300.
+constexpr double kOneDrawn300 = 58.33299458026886;
+// Three draws between 0 and -200, ascending.
+const Depths kRandomSortedMinus200 = {-38.88866305351257, -13.772447407245636, -13.288915157318115};
 
 // Five cards whose scaled areas are 250, 100, 400 (10 x 10 at 200 %), 1100 and 900, selected
-// in that order; areas 100 to 1100 put the style 6 threshold at 400 and the style 7 bounds at
-// 250 and 900, each held by one card.
+// in that order; areas 100 to 1100 put the Foreground Background threshold at 400 and the
+// Fore-Mid-Background bounds at 250 and 900, each held by one card.
 const std::vector<Card> kFiveCards = {
     {10, 10}, {20, 55}, {10, 25}, {30, 30}, {10, 10, {320, 240, 0}, {200, 200, 100}},
 };
@@ -120,15 +74,10 @@ TEST_F(DistributeDepthTest, EachStyleGivesItsDepthsInSelectionOrder) {
     };
     const Case cases[] = {
         {"Even Spread - Selection Order", {0, 100, 200, 300, 400}},
-        {"Even Spread - Random Order", evenShuffled(5, 0, 400)},
-        {"Random Spread - Selection Order", randomSorted(5, 0, 400)},
-        {"Random Spread - Random Order", randomShuffled(5, 0, 400)},
-        {"Random Spread - Bottom At Back",
-         [] {
-             Depths d = randomShuffled(5, 0, 400);
-             d.back() = 400;
-             return d;
-         }()},
+        {"Even Spread - Random Order", {0, 100, 200, 300, 400}},
+        {"Random Spread - Selection Order", kRandomSorted400},
+        {"Random Spread - Random Order", kRandomShuffled400},
+        {"Random Spread - Bottom At Back", kBottomAtBack400},
         {"Foreground Background", {0, 0, 400, 400, 400}},
         {"Fore-Mid-Background", {200, 0, 200, 400, 200}},
         {"No Distribution", {400, 400, 400, 400, 400}},
@@ -152,13 +101,11 @@ TEST_F(DistributeDepthTest, TheRandomStylesDependOnTheClock) {
     host.selectLayers(kFiveSelected);
     standin::setTickCount(kTickCount + 1);
     distribute(kCameraName, 400, "Random Spread - Selection Order");
-    EXPECT_NE(depths(kFiveSelected), randomSorted(5, 0, 400));
+    EXPECT_NE(depths(kFiveSelected), kRandomSorted400);
 }
 
 TEST_F(DistributeDepthTest, OneLayerGoesToTheFullOffsetOrTheMiddleOrARandomValue) {
-    const double drawn = randomSorted(1, 0, 300)[0];
-    ASSERT_GT(drawn, 0.0);
-    ASSERT_LT(drawn, 300.0);
+    const double drawn = kOneDrawn300;
     const std::pair<const char*, double> cases[] = {
         {"Even Spread - Selection Order", 300},
         {"Even Spread - Random Order", 300},
@@ -193,9 +140,8 @@ TEST_F(DistributeDepthTest, ANegativeOffsetBringsLayersTowardTheCamera) {
 
     load(depthScene({{}, {}, {}}));
     distribute(kCameraName, -200, "Random Spread - Selection Order");
-    const Depths sorted = randomSorted(3, 0, -200);
-    EXPECT_LE(sorted[0], sorted[2]);  // ascending: the first layer gets the most negative
-    expectDepths(depths({2, 3, 4}), sorted, "random sorted");
+    // Ascending: the first layer gets the most negative.
+    expectDepths(depths({2, 3, 4}), kRandomSortedMinus200, "random sorted");
 }
 
 TEST_F(DistributeDepthTest, EvenStepsAreMadeByRepeatedAddition) {
@@ -204,8 +150,19 @@ TEST_F(DistributeDepthTest, EvenStepsAreMadeByRepeatedAddition) {
     for (AEGP_LayerIDVal id = 2; id <= 12; ++id) {
         ids.push_back(id);
     }
-    const Depths expected = evenSteps(identity(11), 0, 1);
-    ASSERT_NE(expected.back(), 1.0);  // ten additions of 0.1 fall short of 1
+    // Ten additions of 0.1, rounded after each: the last falls short of 1.
+    const Depths expected = {0,
+                             0.1,
+                             0.2,
+                             0.30000000000000004,
+                             0.4,
+                             0.5,
+                             0.6,
+                             0.7,
+                             0.7999999999999999,
+                             0.8999999999999999,
+                             0.9999999999999999};
+    ASSERT_NE(expected.back(), 1.0);
     load(depthScene(cards));
     distribute(kCameraName, 1, "Even Spread - Selection Order");
     const Depths actual = depths(ids);
@@ -218,10 +175,10 @@ TEST_F(DistributeDepthTest, EqualAreasAllGoBackOrAllToTheMiddle) {
     const std::vector<Card> cards = {{50, 50}, {25, 100}, {100, 25}};
     load(depthScene(cards));
     distribute(kCameraName, 80, "Foreground Background");
-    expectDepths(depths({2, 3, 4}), {80, 80, 80}, "style 6");
+    expectDepths(depths({2, 3, 4}), {80, 80, 80}, "Foreground Background");
     load(depthScene(cards));
     distribute(kCameraName, 80, "Fore-Mid-Background");
-    expectDepths(depths({2, 3, 4}), {40, 40, 40}, "style 7");
+    expectDepths(depths({2, 3, 4}), {40, 40, 40}, "Fore-Mid-Background");
 }
 
 TEST_F(DistributeDepthTest, WithoutLayersToMoveNothingHappens) {

@@ -84,7 +84,11 @@ class TransformHostTest : public testing::Test {
     void transform(const TransformAmounts& amounts, const std::string& pivot = kCommonCenterName) {
         entry("transform", [&](SuiteHandler& suites) {
             GrowArray<SelectedLayer> pivots(0, 10);
-            listCompLayers(host.basicSuite(), kTransformPluginId, pivots, true, true, true, true);
+            listCompLayers(suites, kTransformPluginId, pivots,
+                           {.only3D = true,
+                            .includeVisual = true,
+                            .includeCameras = true,
+                            .includeLights = true});
             applyTransform(suites, kTransformPluginId, pivots, pivotIndexOf(pivots, pivot),
                            amounts);
         });

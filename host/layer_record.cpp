@@ -1,0 +1,90 @@
+#include "host/layer_record.h"
+
+#include "host/host_errors.h"
+#include "host/layer_placement.h"
+
+namespace strata {
+
+namespace {
+
+// LayerKind of a host object type as the lists take it: None when it was not read or is none
+// of the four.
+LayerKind listedKind(bool typeRead, AEGP_ObjectType type) {
+    if (!typeRead) return LayerKind::None;
+    switch (type) {
+        case AEGP_ObjectType_AV:
+        case AEGP_ObjectType_TEXT:
+            return LayerKind::Visual;
+        case AEGP_ObjectType_LIGHT:
+            return LayerKind::Light;
+        case AEGP_ObjectType_CAMERA:
+            return LayerKind::Camera;
+        default:
+            return LayerKind::None;
+    }
+}
+
+bool passes(const LayerFilter& filter, LayerKind kind) {
+    switch (kind) {
+        case LayerKind::Visual:
+            return filter.includeVisual;
+        case LayerKind::Camera:
+            return filter.includeCameras;
+        case LayerKind::Light:
+            return filter.includeLights;
+        case LayerKind::None:
+            return true;
+    }
+    return true;
+}
+
+LayerKind readKind(const AEGP_LayerSuite10* layers, AEGP_LayerH layer, const LayerFilter& filter) {
+    AEGP_ObjectType type = AEGP_ObjectType_AV;
+    if (filter.unknownKindPasses) {
+        const bool typeRead = layers->AEGP_GetLayerObjectType(layer, &type) == A_Err_NONE;
+        return listedKind(typeRead, type);
+    }
+    checkHost(layers->AEGP_GetLayerObjectType(layer, &type), "AEGP_GetLayerObjectType");
+    return gatheredKind(type);
+}
+
+}  // namespace
+
+LayerKind gatheredKind(AEGP_ObjectType type) {
+    if (type == AEGP_ObjectType_LIGHT) return LayerKind::Light;
+    if (type == AEGP_ObjectType_CAMERA) return LayerKind::Camera;
+    return LayerKind::Visual;
+}
+
+bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH layer,
+                     const LayerFilter& filter, SelectedLayer& record, SavedTransform* saved) {
+    const AEGP_LayerSuite10* layers = suites.layer();
+    resetSelectedLayer(record);
+    record.layer = layer;
+    AEGP_ItemH source = nullptr;
+    if (layers->AEGP_GetLayerSourceItem(layer, &source) != A_Err_NONE || source == nullptr) {
+        source = comp.item;
+    }
+    AEGP_LayerIDVal id = 0;
+    if (layers->AEGP_GetLayerID(layer, &id) == A_Err_NONE) record.layerId = id;
+
+    A_Boolean is3D = 0;
+    checkHost(layers->AEGP_IsLayer3D(layer, &is3D), "AEGP_IsLayer3D");
+    record.is3D = is3D != 0;
+    if (filter.only3D && !record.is3D) return false;
+
+    record.kind = readKind(layers, layer, filter);
+    if (!passes(filter, record.kind)) return false;
+
+    A_char layerName[AEGP_MAX_LAYER_NAME_SIZE] = {};
+    A_char sourceName[AEGP_MAX_LAYER_NAME_SIZE] = {};
+    checkHost(layers->AEGP_GetLayerName(layer, layerName, sourceName), "AEGP_GetLayerName");
+    layerName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
+    sourceName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
+    record.name = layerName[0] != '\0' ? layerName : sourceName;
+
+    readLayerPlacement(suites, comp, source, record, saved);
+    return true;
+}
+
+}  // namespace strata

@@ -1,0 +1,37 @@
+#pragma once
+// Reading one layer's record: the block that gathering, the layer and camera lists and every
+// tool list share. The host is asked in one order (source item, ID, 3D switch, object type,
+// name, placement) and the filter is applied as soon as it can decide, so a skipped layer costs
+// no further call.
+
+#include "host/active_comp.h"
+#include "host/selected_layer.h"
+
+namespace strata {
+
+// Which layers a reader keeps, and how it names a layer's kind.
+struct LayerFilter {
+    bool only3D = false;
+    bool includeVisual = true;
+    bool includeCameras = false;
+    bool includeLights = false;
+    // Lists: an object type that cannot be read, or is none of the four, is LayerKind::None,
+    // which every filter keeps. Otherwise a failed read raises HostError and every type but
+    // camera and light is visual.
+    bool unknownKindPasses = false;
+};
+
+// Resets record and fills it for the layer; false (and no further host call) as soon as the
+// filter skips it. A source that cannot be read counts as the composition, an ID that cannot
+// be read as 0. record.name is the layer's display name (its own, else its source's) as the
+// host gave it, uncut: the caller makes its name from it. The 3D switch, the name and the
+// placement raise HostError when they cannot be read; the placement goes to saved when given.
+bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH layer,
+                     const LayerFilter& filter, SelectedLayer& record,
+                     SavedTransform* saved = nullptr);
+
+// LayerKind of a host object type as gathering takes it: light and camera as such, every other
+// type Visual.
+LayerKind gatheredKind(AEGP_ObjectType type);
+
+}  // namespace strata

@@ -1,0 +1,13 @@
+#pragma once
+// Strata Transform's text table, looked up by id.
+
+#include "shell/plugin_definition.h"
+
+namespace strata {
+
+inline constexpr PluginTextEntry kPluginTexts[] = {
+    {kTextPluginName, "Strata Transform"},
+    {kTextErrorAddingCommand, "Error adding command."},
+};
+
+}  // namespace strata
