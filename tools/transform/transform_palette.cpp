@@ -55,13 +55,26 @@ struct RowGroup {
     bool inverseToggles;  // the scale rows' toggles invert instead of negating
 };
 
-constexpr RowGroup kTranslateRows = {
-    {"Translate X:", "Translate Y:", "Translate Z:"}, 50, 20.0F, true, 0, false};
-constexpr RowGroup kRotateRows = {
-    {"Rotate X:", "Rotate Y:", "Rotate Z:"}, 140, 20.0F, false, 3, false};
-constexpr RowGroup kScaleRows = {{"Scale X:", "Scale Y:", "Scale Z:"}, 208, 120.0F, true, 6, true};
+constexpr RowGroup kTranslateRows = {.names = {"Translate X:", "Translate Y:", "Translate Z:"},
+                                     .fieldTop = 50,
+                                     .value = 20.0F,
+                                     .increments = true,
+                                     .firstToggle = 0,
+                                     .inverseToggles = false};
+constexpr RowGroup kRotateRows = {.names = {"Rotate X:", "Rotate Y:", "Rotate Z:"},
+                                  .fieldTop = 140,
+                                  .value = 20.0F,
+                                  .increments = false,
+                                  .firstToggle = 3,
+                                  .inverseToggles = false};
+constexpr RowGroup kScaleRows = {.names = {"Scale X:", "Scale Y:", "Scale Z:"},
+                                 .fieldTop = 208,
+                                 .value = 120.0F,
+                                 .increments = true,
+                                 .firstToggle = 6,
+                                 .inverseToggles = true};
 constexpr ADMInt32 kRowStep = 20;
-// The pivot popup lists every 3D layer but the 2D ones.
+// The pivot popup offers the 3D layers of every kind.
 constexpr ListOptions kPivotLayers = {
     .only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true};
 constexpr const char* kToggleText = "+/-";
