@@ -13,10 +13,10 @@
 
 #include "app/change_table.h"
 #include "app/demo_session.h"
-#include "app/plugin_host.h"
 #include "app/result_file.h"
 #include "app/session_file.h"
 #include "app/session_player.h"
+#include "standin/host/host.h"
 #include "standin/modules/plugin_module.h"
 
 namespace {
@@ -36,15 +36,15 @@ std::string pluginNames(const Session& session) {
     return names.empty() ? "no plug-in" : names;
 }
 
-void printMessages(const PluginHost& host) {
-    for (const strata::standin::Message& message : host.host().messages()) {
+void printMessages(const strata::standin::Host& host) {
+    for (const strata::standin::Message& message : host.messages()) {
         std::cout << (message.kind == "alert" ? "Alert: "
                                               : "Message box \"" + message.caption + "\": ")
                   << message.text << "\n";
     }
 }
 
-int printFaults(const PluginHost& host) {
+int printFaults(const strata::standin::Host& host) {
     const strata::standin::Json faults = faultsJson(host);
     for (const auto& fault : faults) {
         std::cerr << "strata-host: fault during " << fault["entry"].get<std::string>() << ": "
@@ -57,7 +57,7 @@ int printFaults(const PluginHost& host) {
 int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
                const fs::path& pluginFolder, const std::string& outPath) {
     Session session;
-    PluginHost host;
+    strata::standin::Host host;
     try {
         session = read(sessionPath);
         setUpSession(host, session, pluginFolder);
@@ -65,7 +65,7 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
         std::cerr << "strata-host: " << e.what() << "\n";
         return kRefused;
     }
-    const strata::standin::Project before = host.host().project();
+    const strata::standin::Project before = host.project();
     int status = 0;
     size_t steps = 0;  // played through
     try {
@@ -82,7 +82,7 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
     }
     std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
               << " with " << pluginNames(session) << ".\n\n"
-              << changeTable(before, host.host().project());
+              << changeTable(before, host.project());
     printMessages(host);
     if (printFaults(host) > 0) status = kDidNotHold;
     if (!outPath.empty()) {
@@ -98,7 +98,8 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
 
 int inspectModule(const std::string& module, const fs::path& pluginFolder) {
     fs::path path = module;
-    if (!fs::exists(path) && path.parent_path().empty()) path = pluginFile(pluginFolder, module);
+    if (!fs::exists(path) && path.parent_path().empty())
+        path = strata::standin::pluginFile(pluginFolder, module);
     try {
         const auto opened = strata::standin::PluginModule::open(path);
         const strata::standin::PiplInfo& pipl = opened->pipl();

@@ -31,26 +31,22 @@ Json messagesJson(const std::vector<standin::Message>& messages) {
 
 }  // namespace
 
-Json faultsJson(const PluginHost& host) {
+Json faultsJson(const standin::Host& host) {
     Json out = Json::array();
-    for (const standin::Fault& fault : host.host().faults()) {
+    for (const standin::Fault& fault : host.faults()) {
         out.push_back({{"entry", fault.entry}, {"kind", fault.kind}, {"text", fault.text}});
-    }
-    for (const std::string& fault : host.shell().faults()) {
-        out.push_back({{"entry", ""}, {"kind", "shell"}, {"text", fault}});
     }
     return out;
 }
 
-Json resultJson(const PluginHost& host) {
-    // The shell's writers build plain JSON; the result keeps its keys in the order written.
+Json resultJson(const standin::Host& host) {
     return {{"format", kResultFormat},
-            {"scene", host.host().sceneJson()},
-            {"undo", stepsJson(host.host().history().undoSteps())},
-            {"redo", stepsJson(host.host().history().redoSteps())},
-            {"messages", messagesJson(host.host().messages())},
-            {"menu", Json::parse(standin::menuJson(host.shell().menus()).dump())},
-            {"palettes", Json::parse(standin::palettesJson(host.shell().dialogs()).dump())},
+            {"scene", host.sceneJson()},
+            {"undo", stepsJson(host.history().undoSteps())},
+            {"redo", stepsJson(host.history().redoSteps())},
+            {"messages", messagesJson(host.messages())},
+            {"menu", standin::menuJson(host.shell().menus())},
+            {"palettes", standin::palettesJson(host.shell().dialogs())},
             {"faults", faultsJson(host)}};
 }
 

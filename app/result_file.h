@@ -5,18 +5,18 @@
 
 #include <filesystem>
 
-#include "app/plugin_host.h"
+#include "standin/host/host.h"
 #include "standin/scene/json_reader.h"
 
 namespace strata::app {
 
 inline constexpr const char* kResultFormat = "strata-result/1";
 
-standin::Json resultJson(const PluginHost& host);
+standin::Json resultJson(const standin::Host& host);
 // FileError when the file cannot be written.
 void saveResultFile(const standin::Json& result, const std::filesystem::path& path);
 
-// Every fault the host and its shell services recorded, oldest first.
-standin::Json faultsJson(const PluginHost& host);
+// Every fault the host recorded, oldest first.
+standin::Json faultsJson(const standin::Host& host);
 
 }  // namespace strata::app

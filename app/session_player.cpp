@@ -3,18 +3,16 @@
 #include "standin/host/action_error.h"
 #include "standin/os/os_control.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/user_action_error.h"
 
 namespace strata::app {
 
-void setUpSession(PluginHost& host, const Session& session,
+void setUpSession(standin::Host& host, const Session& session,
                   const std::filesystem::path& pluginFolder) {
     try {
         if (session.sceneFile) {
-            host.host().loadScene(*session.sceneFile);
+            host.loadScene(*session.sceneFile);
         } else {
-            host.host().setProject(
-                standin::readScene(session.sceneInline, session.file + ": scene"));
+            host.setProject(standin::readScene(session.sceneInline, session.file + ": scene"));
         }
     } catch (const standin::FileError& e) {
         throw SessionError(e.what());
@@ -22,20 +20,18 @@ void setUpSession(PluginHost& host, const Session& session,
     standin::setTickCount(session.tickCount);
     for (const std::string& name : session.plugins) {
         try {
-            host.loadPlugin(name, pluginFile(pluginFolder, name));
+            host.loadPlugin(name, standin::pluginFile(pluginFolder, name));
         } catch (const standin::ModuleError& e) {
             throw SessionError(session.file + ": plug-in \"" + name + "\": " + e.what());
         }
     }
 }
 
-void playStep(PluginHost& host, const Step& step) {
+void playStep(standin::Host& host, const Step& step) {
     try {
         playStepAction(host, step);
         host.collectMessageBoxes();
     } catch (const standin::ActionError& e) {
-        throw SessionError(describeStep(step) + ": " + e.what());
-    } catch (const standin::UserActionError& e) {
         throw SessionError(describeStep(step) + ": " + e.what());
     } catch (const standin::FileError& e) {
         throw SessionError(e.what());  // it names the file and the step's place already

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/plugin_host.h"
 #include "app/session_file.h"
+#include "standin/host/host.h"
 #include "standin/project/project.h"
 
 namespace strata::app {
@@ -25,10 +25,10 @@ class ExpectationError : public std::runtime_error {
 
 // Loads the scene and the plug-ins of the session (found in the plug-in folder) and sets the
 // clock. SessionError when the scene or a module is refused.
-void setUpSession(PluginHost& host, const Session& session,
+void setUpSession(standin::Host& host, const Session& session,
                   const std::filesystem::path& pluginFolder);
 
 // Carries out one step.
-void playStep(PluginHost& host, const Step& step);
+void playStep(standin::Host& host, const Step& step);
 
 }  // namespace strata::app

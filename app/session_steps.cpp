@@ -6,10 +6,10 @@
 #include <type_traits>
 
 #include "app/json_match.h"
-#include "app/plugin_host.h"
 #include "app/project_actions.h"
 #include "app/result_file.h"
 #include "app/session_player.h"
+#include "standin/host/host.h"
 #include "standin/os/os_control.h"
 #include "standin/shell/user_actions.h"
 
@@ -51,11 +51,11 @@ double readNumber(JsonObject& o, const char* key) {
 
 // A user action on an item of a palette, as one host entry: "click item 3 of 'Strata Depth'".
 template <typename Action, typename... Values>
-void actOnItem(PluginHost& host, const std::string& what, const PaletteItem& target, Action action,
-               const Values&... values) {
+void actOnItem(standin::Host& host, const std::string& what, const PaletteItem& target,
+               Action action, const Values&... values) {
     const std::string name =
         what + "item " + std::to_string(target.item) + " of '" + target.palette + "'";
-    host.act(name, [&] { action(host.shell(), target.palette, target.item, values...); });
+    host.runEntry(name, [&] { action(host.shell(), target.palette, target.item, values...); });
 }
 
 SelectTarget readSelectTarget(const Json& value, const JsonPlace& place) {
@@ -80,12 +80,12 @@ SelectTarget readSelectTarget(const Json& value, const JsonPlace& place) {
 }
 
 // The part of the result an expectation looks at.
-const Json& expectedPlace(PluginHost& host, const ExpectStep& step, const Json& result) {
+const Json& expectedPlace(standin::Host& host, const ExpectStep& step, const Json& result) {
     switch (step.where) {
         case ExpectStep::Where::result:
             return result;
         case ExpectStep::Where::layer: {
-            standin::Project& project = host.host().project();
+            standin::Project& project = host.project();
             standin::Item& comp = activeComposition(project, "look at a layer");
             const AEGP_LayerIDVal id = findNamedLayer(project, comp, step.layer).id;
             for (const Json& item : result["scene"]["items"]) {
@@ -136,7 +136,7 @@ std::string describeWhere(const ExpectStep& step) {
 template <typename Kind>
 Kind read(JsonObject& o, const Json& object);
 
-// Each kind's player, `play(const Kind&, PluginHost&, const Step&)`, does what the user would
+// Each kind's player, `play(const Kind&, standin::Host&, const Step&)`, does what the user would
 // and throws, saying what was wrong, when that cannot be done.
 
 template <>
@@ -149,14 +149,14 @@ SelectStep read<SelectStep>(JsonObject& o, const Json&) {
     return step;
 }
 
-void play(const SelectStep& s, PluginHost& host, const Step&) {
-    standin::Project& project = host.host().project();
+void play(const SelectStep& s, standin::Host& host, const Step&) {
+    standin::Project& project = host.project();
     standin::Item& comp = activeComposition(project, "select");
     std::vector<standin::SelectionEntry> selection;
     for (const SelectTarget& target : s.targets) {
         selection.push_back({target.type, findNamedLayer(project, comp, target.layer).id});
     }
-    host.host().select(selection);
+    host.select(selection);
 }
 
 template <>
@@ -166,10 +166,10 @@ ActivateStep read<ActivateStep>(JsonObject& o, const Json&) {
     return {readNameOrId(item, o.place("item"), "an item")};
 }
 
-void play(const ActivateStep& s, PluginHost& host, const Step&) {
+void play(const ActivateStep& s, standin::Host& host, const Step&) {
     std::optional<A_long> item;
-    if (s.item) item = findNamedItem(host.host().project(), *s.item);
-    host.host().activate(item);
+    if (s.item) item = findNamedItem(host.project(), *s.item);
+    host.activate(item);
 }
 
 template <>
@@ -177,8 +177,8 @@ CommandStep read<CommandStep>(JsonObject& o, const Json&) {
     return {readString(o, "name")};
 }
 
-void play(const CommandStep& s, PluginHost& host, const Step&) {
-    host.act("command " + s.name, [&] { host.shell().chooseCommand(s.name); });
+void play(const CommandStep& s, standin::Host& host, const Step&) {
+    host.runEntry("command " + s.name, [&] { host.shell().chooseCommand(s.name); });
 }
 
 template <>
@@ -186,8 +186,8 @@ MenuStep read<MenuStep>(JsonObject&, const Json&) {
     return {};
 }
 
-void play(const MenuStep&, PluginHost& host, const Step&) {
-    host.act("menu", [&] { host.shell().showMenus(); });
+void play(const MenuStep&, standin::Host& host, const Step&) {
+    host.runEntry("menu", [&] { host.shell().showMenus(); });
 }
 
 template <>
@@ -197,9 +197,9 @@ IdleStep read<IdleStep>(JsonObject& o, const Json&) {
     return {static_cast<int>(standin::readInteger(*times, o.place("times"), 1, kMaxIdleTimes))};
 }
 
-void play(const IdleStep& s, PluginHost& host, const Step&) {
+void play(const IdleStep& s, standin::Host& host, const Step&) {
     for (int i = 0; i < s.times; ++i) {
-        host.act("idle", [&] { host.shell().idle(); });
+        host.runEntry("idle", [&] { host.shell().idle(); });
     }
 }
 
@@ -208,7 +208,7 @@ TypeStep read<TypeStep>(JsonObject& o, const Json&) {
     return {readPaletteItem(o), readString(o, "text")};
 }
 
-void play(const TypeStep& s, PluginHost& host, const Step&) {
+void play(const TypeStep& s, standin::Host& host, const Step&) {
     actOnItem(host, "type into ", s.target, standin::typeText, s.text);
 }
 
@@ -217,7 +217,7 @@ SetValueStep read<SetValueStep>(JsonObject& o, const Json&) {
     return {readPaletteItem(o), readNumber(o, "value")};
 }
 
-void play(const SetValueStep& s, PluginHost& host, const Step&) {
+void play(const SetValueStep& s, standin::Host& host, const Step&) {
     actOnItem(host, "set the value of ", s.target, standin::setValueOf, s.value);
 }
 
@@ -226,7 +226,7 @@ TickStep read<TickStep>(JsonObject& o, const Json&) {
     return {readPaletteItem(o), standin::readBool(o.get("on"), o.place("on"))};
 }
 
-void play(const TickStep& s, PluginHost& host, const Step&) {
+void play(const TickStep& s, standin::Host& host, const Step&) {
     actOnItem(host, "tick ", s.target, standin::tickItem, s.on);
 }
 
@@ -235,7 +235,7 @@ ChooseStep read<ChooseStep>(JsonObject& o, const Json&) {
     return {readPaletteItem(o), readString(o, "entry")};
 }
 
-void play(const ChooseStep& s, PluginHost& host, const Step&) {
+void play(const ChooseStep& s, standin::Host& host, const Step&) {
     actOnItem(host, "choose in ", s.target, standin::chooseEntry, s.entry);
 }
 
@@ -244,7 +244,7 @@ ClickStep read<ClickStep>(JsonObject& o, const Json&) {
     return {readPaletteItem(o)};
 }
 
-void play(const ClickStep& s, PluginHost& host, const Step&) {
+void play(const ClickStep& s, standin::Host& host, const Step&) {
     actOnItem(host, "click ", s.target, standin::clickItem);
 }
 
@@ -253,8 +253,8 @@ UndoStep read<UndoStep>(JsonObject&, const Json&) {
     return {};
 }
 
-void play(const UndoStep&, PluginHost& host, const Step&) {
-    if (!host.host().undo()) throw SessionError("there is nothing to undo");
+void play(const UndoStep&, standin::Host& host, const Step&) {
+    if (!host.undo()) throw SessionError("there is nothing to undo");
 }
 
 template <>
@@ -262,8 +262,8 @@ RedoStep read<RedoStep>(JsonObject&, const Json&) {
     return {};
 }
 
-void play(const RedoStep&, PluginHost& host, const Step&) {
-    if (!host.host().redo()) throw SessionError("there is nothing to redo");
+void play(const RedoStep&, standin::Host& host, const Step&) {
+    if (!host.redo()) throw SessionError("there is nothing to redo");
 }
 
 template <>
@@ -271,8 +271,8 @@ SetTimeStep read<SetTimeStep>(JsonObject& o, const Json&) {
     return {readNumber(o, "time")};
 }
 
-void play(const SetTimeStep& s, PluginHost& host, const Step&) {
-    host.host().setTime(s.seconds);
+void play(const SetTimeStep& s, standin::Host& host, const Step&) {
+    host.setTime(s.seconds);
 }
 
 template <>
@@ -281,7 +281,7 @@ SetClockStep read<SetClockStep>(JsonObject& o, const Json&) {
         o.get("tickCount"), o.place("tickCount"), 0, std::numeric_limits<std::uint32_t>::max()))};
 }
 
-void play(const SetClockStep& s, PluginHost&, const Step&) {
+void play(const SetClockStep& s, standin::Host&, const Step&) {
     standin::setTickCount(s.tickCount);
 }
 
@@ -291,8 +291,8 @@ RenameStep read<RenameStep>(JsonObject& o, const Json&) {
     return {layer, readString(o, "name")};
 }
 
-void play(const RenameStep& s, PluginHost& host, const Step&) {
-    renameLayer(host.host().project(), s.layer, s.name);
+void play(const RenameStep& s, standin::Host& host, const Step&) {
+    renameLayer(host.project(), s.layer, s.name);
 }
 
 template <>
@@ -307,8 +307,8 @@ AddLayerStep read<AddLayerStep>(JsonObject& o, const Json&) {
     return step;
 }
 
-void play(const AddLayerStep& s, PluginHost& host, const Step& step) {
-    addLayer(host.host().project(), s, step.place);
+void play(const AddLayerStep& s, standin::Host& host, const Step& step) {
+    addLayer(host.project(), s, step.place);
 }
 
 template <>
@@ -316,8 +316,8 @@ DeleteLayerStep read<DeleteLayerStep>(JsonObject& o, const Json&) {
     return {readLayer(o)};
 }
 
-void play(const DeleteLayerStep& s, PluginHost& host, const Step&) {
-    deleteLayer(host.host().project(), s.layer);
+void play(const DeleteLayerStep& s, standin::Host& host, const Step&) {
+    deleteLayer(host.project(), s.layer);
 }
 
 template <>
@@ -326,8 +326,8 @@ SetStreamStep read<SetStreamStep>(JsonObject& o, const Json&) {
     return {layer, readString(o, "stream"), o.get("value")};
 }
 
-void play(const SetStreamStep& s, PluginHost& host, const Step& step) {
-    setStream(host.host().project(), s, step.place);
+void play(const SetStreamStep& s, standin::Host& host, const Step& step) {
+    setStream(host.project(), s, step.place);
 }
 
 template <>
@@ -370,7 +370,7 @@ ExpectStep read<ExpectStep>(JsonObject& o, const Json& object) {
     return step;
 }
 
-void play(const ExpectStep& s, PluginHost& host, const Step& step) {
+void play(const ExpectStep& s, standin::Host& host, const Step& step) {
     const Json result = resultJson(host);
     const Json& actual = expectedPlace(host, s, result);
     if (auto mismatch = jsonMismatch(s.expected, actual, s.within)) {
@@ -382,7 +382,7 @@ void play(const ExpectStep& s, PluginHost& host, const Step& step) {
 struct StepKind {
     const char* name;
     StepAction (*read)(JsonObject& o, const Json& object);
-    void (*play)(const StepAction& action, PluginHost& host, const Step& step);
+    void (*play)(const StepAction& action, standin::Host& host, const Step& step);
 };
 
 // One kind for each alternative of StepAction, in its order.
@@ -392,7 +392,7 @@ constexpr std::array<StepKind, sizeof...(Kinds)> stepKinds(
     return {StepKind{
         Kinds::kName,
         [](JsonObject& o, const Json& object) -> StepAction { return read<Kinds>(o, object); },
-        [](const StepAction& action, PluginHost& host, const Step& step) {
+        [](const StepAction& action, standin::Host& host, const Step& step) {
             play(std::get<Kinds>(action), host, step);
         }}...};
 }
@@ -418,7 +418,7 @@ StepAction readStepAction(const std::string& kind, JsonObject& o, const Json& ob
     o.place("do").fail(stepKindNames(), Json(kind));
 }
 
-void playStepAction(PluginHost& host, const Step& step) {
+void playStepAction(standin::Host& host, const Step& step) {
     kStepKinds[step.action.index()].play(step.action, host, step);
 }
 

@@ -15,9 +15,11 @@
 #include "platform/aegp_collection_suite.h"
 #include "standin/scene/json_reader.h"
 
-namespace strata::app {
+namespace strata::standin {
+class Host;
+}  // namespace strata::standin
 
-class PluginHost;
+namespace strata::app {
 
 // A layer or item named by its id or by its name.
 using NameOrId = std::variant<long long, std::string>;
@@ -141,7 +143,7 @@ StepAction readStepAction(const std::string& kind, standin::JsonObject& o,
                           const standin::Json& object);
 
 // Plays the step's action on the host.
-void playStepAction(PluginHost& host, const Step& step);
+void playStepAction(standin::Host& host, const Step& step);
 
 // An id as it is, a name in quotes, for messages.
 std::string describeName(const NameOrId& name);

@@ -16,7 +16,7 @@ void listCompLayersOfEveryKind(benchmark::State& state) {
         benchmark::DoNotOptimize(entries.count());
     });
 }
-BENCHMARK(listCompLayersOfEveryKind)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(listCompLayersOfEveryKind)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The camera popups.
 void listCompCamerasOfAComposition(benchmark::State& state) {

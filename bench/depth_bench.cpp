@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "host/comp_lists.h"
 #include "shell/plugin_globals.h"
 #include "standin/host/host.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/current_shell.h"
-#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
 #include "tools/depth/distribute_depth.h"
 
@@ -61,10 +60,9 @@ standin::Json cardsScene(int n) {
 // The Strata Depth plug-in started in a stand-in host holding the scene, its palette shown.
 struct DepthBenchHost {
     standin::Host host;
-    standin::ShellServices shell;
+    standin::ShellServices& shell = host.shell();
 
     explicit DepthBenchHost(int layers) {
-        standin::serveShellSuites(host);
         host.setProject(standin::readScene(cardsScene(layers), "bench.json"));
         paletteDialog = nullptr;
         entry([&] { KeyframerMain(host.basicSuite(), 0, 0, "", "", kPluginId, nullptr); });
@@ -73,10 +71,7 @@ struct DepthBenchHost {
 
     template <typename F>
     void entry(F&& f) {
-        host.runEntry("bench", [&] {
-            const standin::ShellBinding binding(shell);
-            f();
-        });
+        host.runEntry("bench", std::forward<F>(f));
     }
 };
 

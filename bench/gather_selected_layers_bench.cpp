@@ -14,7 +14,7 @@ void gatherSelectedLayersOfAllSelected(benchmark::State& state) {
         benchmark::DoNotOptimize(layers.count());
     });
 }
-BENCHMARK(gatherSelectedLayersOfAllSelected)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(gatherSelectedLayersOfAllSelected)->Arg(100)->Arg(1000)->Arg(10000);
 
 // "Save State": every kind, with the raw values.
 void gatherSelectedLayersWithSavedTransforms(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #pragma once
-// Every call a plug-in makes into the host, in order: the operation, the arguments that matter
-// and the result, for tests and result files to read.
+// The calls a plug-in makes into the host, in order: the operation, the arguments that matter
+// and the result, for tests to read. Every call is counted; the latest ones are kept, in a
+// window that bounds what a long session costs (tests that read more widen it, a host that
+// reads none closes it and then spends nothing on describing calls).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,14 +20,28 @@ struct CallRecord {
 
 class CallLog {
   public:
+    static constexpr std::size_t kDefaultWindow = 10000;
+
+    // Counts the call, and keeps it while the window is open.
     void record(CallRecord call);
+    // The calls kept, oldest first: every call since the last clear, or when there were more
+    // than the window holds, at least the latest window() of them.
     const std::vector<CallRecord>& calls() const { return calls_; }
-    // The calls of one operation, in order.
+    // The kept calls of one operation, in order.
     std::vector<CallRecord> callsOf(const std::string& operation) const;
-    void clear() { calls_.clear(); }
+    // Every call recorded since the last clear, kept or not.
+    std::size_t count() const { return count_; }
+
+    std::size_t window() const { return window_; }
+    // 0 keeps no call; the calls already kept stay until the window next overflows.
+    void setWindow(std::size_t calls) { window_ = calls; }
+    bool keeping() const { return window_ > 0; }
+    void clear();
 
   private:
     std::vector<CallRecord> calls_;
+    std::size_t count_ = 0;
+    std::size_t window_ = kDefaultWindow;
 };
 
 }  // namespace strata::standin

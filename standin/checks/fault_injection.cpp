@@ -21,11 +21,23 @@ void FaultInjection::failCall(const std::string& operation, int nth, A_Err error
     failingCalls_.push_back({operation, nth, error, 0});
 }
 
+void FaultInjection::failEveryCall(const std::string& operation, A_Err error) {
+    failingCalls_.push_back({operation, 0, error, 0});
+}
+
+void FaultInjection::failCallNumber(int nth, A_Err error) {
+    failingNumber_ = FailingCall{"", nth, error, 0};
+}
+
 std::optional<A_Err> FaultInjection::onCall(const std::string& operation) {
     std::optional<A_Err> error;
+    if (failingNumber_ && ++failingNumber_->seen == failingNumber_->nth) {
+        error = failingNumber_->error;
+    }
     for (FailingCall& failing : failingCalls_) {
         if (failing.operation != operation) continue;
-        if (++failing.seen == failing.nth && !error) error = failing.error;
+        const bool fails = ++failing.seen == failing.nth || failing.nth == 0;
+        if (fails && !error) error = failing.error;
     }
     return error;
 }
@@ -33,6 +45,7 @@ std::optional<A_Err> FaultInjection::onCall(const std::string& operation) {
 void FaultInjection::clear() {
     refusedSuites_.clear();
     failingCalls_.clear();
+    failingNumber_.reset();
 }
 
 }  // namespace strata::standin

@@ -1,6 +1,7 @@
 #pragma once
 // Failures a test asks the host to make: refusing a suite (by name, or by name and version),
-// and making the Nth call of a named operation fail with a given error while doing nothing.
+// and making the Nth call of a named operation, or every call of it, fail with a given error
+// while doing nothing. Every function a plug-in can call counts its calls here.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ class FaultInjection {
 
     // The nth call (counting from 1, from now on) of the operation returns the error.
     void failCall(const std::string& operation, int nth, A_Err error);
+    // Every call of the operation, from now on, returns the error.
+    void failEveryCall(const std::string& operation, A_Err error);
+    // The nth call (counting from 1, from now on) of any operation returns the error.
+    void failCallNumber(int nth, A_Err error);
     // Counts a call of the operation; the error it must return, if any.
     std::optional<A_Err> onCall(const std::string& operation);
 
@@ -31,13 +36,14 @@ class FaultInjection {
     };
     struct FailingCall {
         std::string operation;
-        int nth = 0;
+        int nth = 0;  // 0: every call
         A_Err error = A_Err_NONE;
         int seen = 0;
     };
 
     std::vector<RefusedSuite> refusedSuites_;
     std::vector<FailingCall> failingCalls_;
+    std::optional<FailingCall> failingNumber_;  // operation unused
 };
 
 }  // namespace strata::standin

@@ -1,6 +1,7 @@
 #pragma once
 // A user action the host cannot do (selecting a layer that is not there, undoing while an
-// undo group is open, ...); the message says what and where.
+// undo group is open, choosing a menu command or palette item that is not there or disabled,
+// a popup entry the popup does not hold, ...); the message says what and where.
 
 #include <stdexcept>
 

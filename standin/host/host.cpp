@@ -5,9 +5,11 @@
 
 #include "standin/checks/entry_checks.h"
 #include "standin/host/action_error.h"
+#include "standin/os/os_control.h"
 #include "standin/project/host_time.h"
 #include "standin/scene/scene_reader.h"
 #include "standin/scene/scene_writer.h"
+#include "standin/shell/shell_suite_tables.h"
 #include "standin/suites/basic_suite.h"
 #include "standin/suites/call_arguments.h"
 #include "standin/suites/collection_suite.h"
@@ -21,6 +23,10 @@ namespace strata::standin {
 
 namespace {
 
+// The host's version as the entry function is told it.
+constexpr A_long kMajorVersion = 1;
+constexpr A_long kMinorVersion = 0;
+
 bool isSelectable(AEGP_CollectionItemType type) {
     return type == AEGP_CollectionItemType_LAYER || type == AEGP_CollectionItemType_MASK ||
            type == AEGP_CollectionItemType_EFFECT;
@@ -28,13 +34,45 @@ bool isSelectable(AEGP_CollectionItemType type) {
 
 }  // namespace
 
-Host::Host() : basicSuite_(basicSuiteTable()) {
+Host::Host() : basicSuite_(basicSuiteTable()), shell_(*this) {
     suites_.add(kAEGPLayerSuite, kAEGPLayerSuiteVersion10, &layerSuite10());
     suites_.add(kAEGPStreamSuite, kAEGPStreamSuiteVersion7, &streamSuite7());
     suites_.add(kAEGPCompSuite, kAEGPCompSuiteVersion9, &compSuite9());
-    suites_.add(kAEGPItemSuite, kAEGPItemSuiteVersion7, &itemSuite7());
+    suites_.add(kAEGPItemSuite, kAEGPItemSuiteVersion7, &aegpItemSuite7());
     suites_.add(kAEGPCollectionSuite, kAEGPCollectionSuiteVersion2, &collectionSuite2());
     suites_.add(kAEGPUtilitySuite, kAEGPUtilitySuiteVersion7, &utilitySuite7());
+    for (const ShellSuiteTable& table : shellSuiteTables()) {
+        suites_.add(table.name, table.version, table.functions);
+    }
+    clearMessageBoxes();
+}
+
+A_Err Host::startPlugin(const std::string& entryName, AEGP_PluginInitFuncPrototype entryFunction,
+                        AEGP_PluginID pluginId, const std::string& file) {
+    AEGP_GlobalRefcon globalRefcon = nullptr;
+    const A_Err result = runEntry(entryName, [&] {
+        return entryFunction(basicSuite(), kMajorVersion, kMinorVersion, file.c_str(), file.c_str(),
+                             pluginId, &globalRefcon);
+    });
+    shell_.hooks().globalRefcons[pluginId] = globalRefcon;
+    return result;
+}
+
+const LoadedPlugin& Host::loadPlugin(const std::string& name, const std::filesystem::path& path) {
+    LoadedPlugin plugin{name, static_cast<AEGP_PluginID>(plugins_.size() + 1), A_Err_NONE,
+                        PluginModule::open(path)};
+    plugin.entryResult =
+        startPlugin("KeyframerMain of " + name, plugin.module->entry(), plugin.id, path.string());
+    collectMessageBoxes();
+    plugins_.push_back(std::move(plugin));
+    return plugins_.back();
+}
+
+void Host::collectMessageBoxes() {
+    for (const RecordedMessageBox& box : messageBoxes()) {
+        addMessage({"messageBox", box.caption, box.text});
+    }
+    clearMessageBoxes();
 }
 
 void Host::loadScene(const std::filesystem::path& path) {
@@ -128,6 +166,10 @@ void Host::addMessage(Message message) {
 
 void Host::addFault(const std::string& kind, const std::string& text) {
     faults_.push_back({entry_, kind, text});
+}
+
+void Host::addShellFault(const std::string& text) {
+    faults_.push_back({"", "shell", text});
 }
 
 void Host::logCall(const char* operation, std::string arguments, A_Err result) noexcept {

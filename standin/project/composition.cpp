@@ -13,10 +13,28 @@ Layer* findLayer(Composition& comp, AEGP_LayerIDVal id) {
 }
 
 int layerIndex(const Composition& comp, AEGP_LayerIDVal id) {
-    for (size_t i = 0; i < comp.layers.size(); ++i) {
-        if (comp.layers[i].id == id) return static_cast<int>(i);
+    return comp.layerIndices.find(comp.layers, id);
+}
+
+int LayerIndexCache::find(const std::vector<Layer>& layers, AEGP_LayerIDVal id) const {
+    const auto current = [&]() -> int {
+        const auto it = indices_.find(id);
+        if (it == indices_.end()) return -1;
+        const auto index = static_cast<size_t>(it->second);
+        return index < layers.size() && layers[index].id == id ? it->second : -1;
+    };
+    const int index = current();
+    if (index >= 0) return index;
+    rebuild(layers);
+    return current();
+}
+
+void LayerIndexCache::rebuild(const std::vector<Layer>& layers) const {
+    indices_.clear();
+    indices_.reserve(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        indices_.emplace(layers[i].id, static_cast<int>(i));  // the first of a repeated id
     }
-    return -1;
 }
 
 }  // namespace strata::standin

@@ -390,7 +390,7 @@ const ADMDialogSuite8& dialogSuite8() {
 const ADMDialogGroupSuite3& dialogGroupSuite3() {
     return kDialogGroupSuite;
 }
-const ADMItemSuite8& itemSuite8() {
+const ADMItemSuite8& admItemSuite8() {
     return kItemSuite;
 }
 const ADMListSuite3& listSuite3() {

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in's dialog-manager suites: "ADM Dialog Suite" 8, "ADM Dialog Group Suite" 3,
 // "ADM Item Suite" 8, "ADM List Suite" 3, "ADM Entry Suite" 5 and "ADM Notifier Suite" 2, as C
-// function tables acting on the currently bound shell services (current_shell.h). A reference
+// function tables acting on the current host's shell services (current_host.h). A reference
 // that names no live object, or an argument the call cannot take, changes nothing and is
 // recorded as a fault.
 
@@ -16,7 +16,7 @@ namespace strata::standin {
 
 const ADMDialogSuite8& dialogSuite8();
 const ADMDialogGroupSuite3& dialogGroupSuite3();
-const ADMItemSuite8& itemSuite8();
+const ADMItemSuite8& admItemSuite8();
 const ADMListSuite3& listSuite3();
 const ADMEntrySuite5& entrySuite5();
 const ADMNotifierSuite2& notifierSuite2();

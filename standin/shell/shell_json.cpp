@@ -10,62 +10,61 @@ namespace strata::standin {
 
 namespace {
 
-nlohmann::json entriesJson(const DialogItem& popup) {
-    nlohmann::json entries = nlohmann::json::array();
+Json entriesJson(const DialogItem& popup) {
+    Json entries = Json::array();
     for (const PopupEntry& entry : popup.entries) {
-        entries.push_back(entry.separator ? nlohmann::json(nullptr) : nlohmann::json(entry.text));
+        entries.push_back(entry.separator ? Json(nullptr) : Json(entry.text));
     }
     return entries;
 }
 
-nlohmann::json itemJson(const DialogItem& item, int number) {
-    nlohmann::json json{
-        {"number", number},
-        {"type", itemTypeName(item.kind)},
-        {"id", item.id},
-        {"bounds", {item.bounds.left, item.bounds.top, item.bounds.right, item.bounds.bottom}},
-        {"text", item.text},
-        {"value", singleValueJson(item.value)},
-        {"on", item.on},
-        {"enabled", item.enabled},
-        {"active", item.active},
-    };
-    if (isNumericField(item)) {
-        json["decimalPlaces"] = item.decimalPlaces;
-        json["smallIncrement"] = singleValueJson(item.smallIncrement);
-        json["largeIncrement"] = singleValueJson(item.largeIncrement);
-    }
-    if (item.kind == ItemKind::popupList) {
-        json["entries"] = entriesJson(item);
+// Keys in alphabetical order: the order result files have always had.
+Json itemJson(const DialogItem& item, int number) {
+    const bool numeric = isNumericField(item);
+    const bool popup = item.kind == ItemKind::popupList;
+    Json json = Json::object();
+    json["active"] = item.active;
+    json["bounds"] = {item.bounds.left, item.bounds.top, item.bounds.right, item.bounds.bottom};
+    if (numeric) json["decimalPlaces"] = item.decimalPlaces;
+    json["enabled"] = item.enabled;
+    if (popup) json["entries"] = entriesJson(item);
+    json["id"] = item.id;
+    if (numeric) json["largeIncrement"] = singleValueJson(item.largeIncrement);
+    json["number"] = number;
+    json["on"] = item.on;
+    if (popup) {
         const PopupEntry* selected = selectedEntry(item);
-        json["selected"] =
-            selected == nullptr ? nlohmann::json(nullptr) : nlohmann::json(selected->text);
+        json["selected"] = selected == nullptr ? Json(nullptr) : Json(selected->text);
     }
+    if (numeric) json["smallIncrement"] = singleValueJson(item.smallIncrement);
+    json["text"] = item.text;
+    json["type"] = itemTypeName(item.kind);
+    json["value"] = singleValueJson(item.value);
     return json;
 }
 
-nlohmann::json paletteJson(const Dialog& dialog) {
-    nlohmann::json items = nlohmann::json::array();
+Json paletteJson(const Dialog& dialog) {
+    Json items = Json::array();
     for (std::size_t i = 0; i < dialog.items.size(); ++i) {
         items.push_back(itemJson(dialog.items[i], static_cast<int>(i) + 1));
     }
-    nlohmann::json group = nullptr;
+    Json group = nullptr;
     if (!dialog.groupName.empty()) {
         group = {{"name", dialog.groupName}, {"position", dialog.groupPosition}};
     }
     return {
-        {"name", dialog.name},   {"visible", dialog.visible},
-        {"x", dialog.x},         {"y", dialog.y},
-        {"width", dialog.width}, {"height", dialog.height},
-        {"title", dialog.text},  {"active", dialog.active},
-        {"style", dialog.style}, {"group", group},
-        {"items", items},
+        {"active", dialog.active}, {"group", group},
+        {"height", dialog.height}, {"items", items},
+        {"name", dialog.name},     {"style", dialog.style},
+        {"title", dialog.text},    {"visible", dialog.visible},
+        {"width", dialog.width},   {"x", dialog.x},
+        {"y", dialog.y},
     };
 }
 
 }  // namespace
 
-nlohmann::json singleValueJson(float value) {
+Json singleValueJson(float value) {
     if (!std::isfinite(value)) return nullptr;
     // Whole numbers are written as such ("value": 250), as a reader of the file expects.
     constexpr float kExactIntegers = 16777216.0F;  // 2^24: every whole float below is exact
@@ -79,20 +78,20 @@ nlohmann::json singleValueJson(float value) {
     return shortest;
 }
 
-nlohmann::json menuJson(const MenuCommands& menus) {
-    nlohmann::json json = nlohmann::json::array();
+Json menuJson(const MenuCommands& menus) {
+    Json json = Json::array();
     for (const MenuEntry& entry : menus.entries()) {
         const CommandState* state = menus.state(entry.command);
-        json.push_back({{"text", entry.text},
-                        {"menu", entry.menu},
+        json.push_back({{"checked", state != nullptr && state->checked},
                         {"enabled", state != nullptr && state->enabled},
-                        {"checked", state != nullptr && state->checked}});
+                        {"menu", entry.menu},
+                        {"text", entry.text}});
     }
     return json;
 }
 
-nlohmann::json palettesJson(const DialogManager& dialogs) {
-    nlohmann::json json = nlohmann::json::array();
+Json palettesJson(const DialogManager& dialogs) {
+    Json json = Json::array();
     for (const Dialog& dialog : dialogs.dialogs()) {
         json.push_back(paletteJson(dialog));
     }

@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "standin/shell/current_shell.h"
-#include "standin/shell/user_action_error.h"
+#include "standin/host/action_error.h"
+#include "standin/host/host.h"
+#include "standin/suites/current_host.h"
 
 namespace strata::standin {
 
@@ -32,23 +33,23 @@ std::string escapedFrom(HostEntry::Kind kind, AEGP_PluginID plugin, const std::s
 }  // namespace
 
 // A plug-in's procedure must not throw; if one does, the stand-in survives it, records it and
-// takes the generic error as the call's result.
+// takes the generic error as the call's result. The call runs with this host current, inside a
+// host entry or not.
 template <typename Call>
 HostEntry ShellServices::callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin, Call&& call) {
     HostEntry entry{kind, plugin, A_Err_NONE, 0};
     {
-        const ShellBinding binding(*this);
+        const CurrentHostBinding binding(host_);
         try {
             entry.result = call(entry);
         } catch (const std::exception& e) {
             entry.result = A_Err_GENERIC;
-            recordFault(escapedFrom(kind, plugin, e.what()));
+            host_.addShellFault(escapedFrom(kind, plugin, e.what()));
         } catch (...) {
             entry.result = A_Err_GENERIC;
-            recordFault(escapedFrom(kind, plugin, "an unknown exception"));
+            host_.addShellFault(escapedFrom(kind, plugin, "an unknown exception"));
         }
     }
-    if (observer_) observer_(entry);
     return entry;
 }
 
@@ -81,11 +82,11 @@ CommandRun ShellServices::runCommand(AEGP_Command command) {
 CommandRun ShellServices::chooseCommand(std::string_view text) {
     const MenuEntry* entry = menus_.find(text);
     if (entry == nullptr) {
-        throw UserActionError("there is no menu command '" + std::string(text) + "'");
+        throw ActionError("there is no menu command '" + std::string(text) + "'");
     }
     const CommandState* state = menus_.state(entry->command);
     if (state == nullptr || !state->enabled) {
-        throw UserActionError("the menu command '" + std::string(text) + "' is disabled");
+        throw ActionError("the menu command '" + std::string(text) + "' is disabled");
     }
     return runCommand(entry->command);
 }

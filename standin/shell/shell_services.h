@@ -1,10 +1,10 @@
 #pragma once
 // The host's shell services as the stand-in models them: menu commands, the plug-ins' hooks,
 // the dialog manager, and the calls the host makes into plug-ins (hooks and notification
-// procedures). Every such call runs with these services bound as the current ones
-// (current_shell.h), so that the C function tables the plug-in calls back reach them.
+// procedures). They belong to one host: every such call runs with that host as the current one
+// (current_host.h), so that the C function tables the plug-in calls back reach them, and what
+// goes wrong is recorded among that host's faults.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +15,8 @@
 #include "standin/shell/menu_commands.h"
 
 namespace strata::standin {
+
+class Host;
 
 // One call the host made into a plug-in, as it returned.
 struct HostEntry {
@@ -35,8 +37,9 @@ inline constexpr A_long kHostMaxSleepMs = 2000;
 
 class ShellServices {
   public:
-    // Called after every call into a plug-in, so that the host can check what it left behind.
-    using EntryObserver = std::function<void(const HostEntry&)>;
+    explicit ShellServices(Host& host) : host_(host) {}
+    ShellServices(const ShellServices&) = delete;
+    ShellServices& operator=(const ShellServices&) = delete;
 
     MenuCommands& menus() { return menus_; }
     const MenuCommands& menus() const { return menus_; }
@@ -45,18 +48,11 @@ class ShellServices {
     DialogManager& dialogs() { return dialogs_; }
     const DialogManager& dialogs() const { return dialogs_; }
 
-    // Misuse of the dialog manager that its C functions cannot report (they return nothing),
-    // and exceptions that escaped a plug-in's procedure.
-    const std::vector<std::string>& faults() const { return faults_; }
-    void recordFault(std::string fault) { faults_.push_back(std::move(fault)); }
-
-    void setEntryObserver(EntryObserver observer) { observer_ = std::move(observer); }
-
     // Calls the command hooks registered for the command (or for all commands): first those
     // that run before the host, then those after it, each group in registration order. Each
     // is told whether an earlier one handled the command and may set the handled flag.
     CommandRun runCommand(AEGP_Command command);
-    // The user chooses the menu entry with exactly this text. Raises UserActionError when no
+    // The user chooses the menu entry with exactly this text. Raises ActionError when no
     // entry has the text or its command is disabled.
     CommandRun chooseCommand(std::string_view text);
     // The host is about to show its menus: every update-menu hook, in registration order.
@@ -72,11 +68,10 @@ class ShellServices {
     HostEntry callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin, Call&& call);
     AEGP_GlobalRefcon globalRefcon(AEGP_PluginID plugin) const;
 
+    Host& host_;
     MenuCommands menus_;
     HookRegistry hooks_;
     DialogManager dialogs_;
-    std::vector<std::string> faults_;
-    EntryObserver observer_;
 };
 
 }  // namespace strata::standin

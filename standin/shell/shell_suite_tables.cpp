@@ -13,19 +13,12 @@ std::span<const ShellSuiteTable> shellSuiteTables() {
         {kAEGPRegisterSuite, kAEGPRegisterSuiteVersion4, &registerSuite4()},
         {kADMDialogSuite, kADMDialogSuiteVersion8, &dialogSuite8()},
         {kADMDialogGroupSuite, kADMDialogGroupSuiteVersion3, &dialogGroupSuite3()},
-        {kADMItemSuite, kADMItemSuiteVersion8, &itemSuite8()},
+        {kADMItemSuite, kADMItemSuiteVersion8, &admItemSuite8()},
         {kADMListSuite, kADMListSuiteVersion3, &listSuite3()},
         {kADMEntrySuite, kADMEntrySuiteVersion5, &entrySuite5()},
         {kADMNotifierSuite, kADMNotifierSuiteVersion2, &notifierSuite2()},
     }};
     return tables;
-}
-
-const void* findShellSuite(std::string_view name, std::int32_t version) {
-    for (const ShellSuiteTable& table : shellSuiteTables()) {
-        if (table.name == name && table.version == version) return table.functions;
-    }
-    return nullptr;
 }
 
 }  // namespace strata::standin

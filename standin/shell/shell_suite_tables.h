@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace strata::standin {
 
@@ -15,8 +14,5 @@ struct ShellSuiteTable {
 };
 
 std::span<const ShellSuiteTable> shellSuiteTables();
-
-// The table of that exact name and version, or null.
-const void* findShellSuite(std::string_view name, std::int32_t version);
 
 }  // namespace strata::standin

@@ -1,17 +1,16 @@
 #pragma once
-// The firewall of the stand-in's C function tables. A plug-in calls them through C function
-// pointers, so no exception may leave them: the general plug-in interface's functions turn one
-// into an error result; the dialog manager's functions mostly return nothing, so they record
-// it as a fault of the bound shell services and return a neutral value.
+// The dialog manager's C function tables on the host's one call path (host_call.h): each call
+// is logged and can be made to fail like any other host function. They mostly return nothing,
+// so a failure is recorded as a fault of the current host and the function returns a neutral
+// value; an injected failure does nothing and returns that value.
 
 #include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
 
-#include "platform/aegp_types.h"
-#include "standin/shell/current_shell.h"
-#include "standin/shell/shell_services.h"
+#include "standin/host/host.h"
+#include "standin/suites/host_call.h"
 
 namespace strata::standin {
 
@@ -21,46 +20,34 @@ class BadCall : public std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
-// Runs body(shell) and returns its result; A_Err_PARAMETER for a bad argument, A_Err_ALLOC
-// when memory ran out, A_Err_GENERIC for anything else or when no shell services are bound.
-template <typename Body>
-A_Err guardAegp(Body&& body) noexcept {
-    ShellServices* shell = currentShellServices();
-    if (shell == nullptr) return A_Err_GENERIC;
+inline void recordCallFault(Host& host, const char* operation, const char* what) noexcept {
     try {
-        return body(*shell);
-    } catch (const std::invalid_argument&) {
-        return A_Err_PARAMETER;
-    } catch (const std::bad_alloc&) {
-        return A_Err_ALLOC;
-    } catch (...) {
-        return A_Err_GENERIC;
-    }
-}
-
-inline void recordCallFault(ShellServices& shell, const char* operation,
-                            const char* what) noexcept {
-    try {
-        shell.recordFault(std::string(operation) + ": " + what);
+        host.addShellFault(std::string(operation) + ": " + what);
     } catch (...) {
         // Out of memory while recording: the fault is lost, the host goes on.
     }
 }
 
-// Runs body(shell) and returns its result, or the fallback after recording what went wrong
-// (nothing is recorded when no shell services are bound: there is nowhere to record it).
+// Runs body(shell) on the current host's shell services and returns its result, or the
+// fallback after recording what went wrong (nothing is recorded outside every host entry:
+// there is nowhere to record it).
 template <typename Result, typename Body>
 Result guardAdm(const char* operation, Result fallback, Body&& body) noexcept {
-    ShellServices* shell = currentShellServices();
-    if (shell == nullptr) return fallback;
-    try {
-        return body(*shell);
-    } catch (const std::exception& e) {
-        recordCallFault(*shell, operation, e.what());
-    } catch (...) {
-        recordCallFault(*shell, operation, "unknown error");
-    }
-    return fallback;
+    Result result = fallback;
+    hostCall(
+        operation, [](Host&) { return std::string(); },
+        [&](Host& host) {
+            try {
+                result = body(host.shell());
+            } catch (const std::exception& e) {
+                recordCallFault(host, operation, e.what());
+                throw;
+            } catch (...) {
+                recordCallFault(host, operation, "unknown error");
+                throw;
+            }
+        });
+    return result;
 }
 
 // The same for a call that returns nothing.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "standin/host/action_error.h"
 #include "standin/shell/popup_list.h"
-#include "standin/shell/user_action_error.h"
 
 namespace strata::standin {
 
@@ -13,10 +13,10 @@ namespace {
 const Dialog& visiblePalette(const ShellServices& shell, std::string_view palette) {
     const Dialog* dialog = shell.dialogs().findDialog(palette);
     if (dialog == nullptr) {
-        throw UserActionError("there is no palette '" + std::string(palette) + "'");
+        throw ActionError("there is no palette '" + std::string(palette) + "'");
     }
     if (!dialog->visible) {
-        throw UserActionError("the palette '" + std::string(palette) + "' is hidden");
+        throw ActionError("the palette '" + std::string(palette) + "' is hidden");
     }
     return *dialog;
 }
@@ -33,19 +33,18 @@ ObjectHandle reachableItem(const ShellServices& shell, std::string_view palette,
     const Dialog& dialog = visiblePalette(shell, palette);
     const auto count = static_cast<int>(dialog.items.size());
     if (number < 1 || number > count) {
-        throw UserActionError("the palette '" + dialog.name + "' has no item " +
-                              std::to_string(number) + " (it has " + std::to_string(count) +
-                              " items)");
+        throw ActionError("the palette '" + dialog.name + "' has no item " +
+                          std::to_string(number) + " (it has " + std::to_string(count) + " items)");
     }
     const DialogItem& item = dialog.items[static_cast<std::size_t>(number - 1)];
-    if (!item.enabled) throw UserActionError(describe(dialog, number, item) + " is disabled");
+    if (!item.enabled) throw ActionError(describe(dialog, number, item) + " is disabled");
     return item.handle;
 }
 
 [[noreturn]] void refuse(ShellServices& shell, ObjectHandle item, int number,
                          const std::string& why) {
     const Dialog& dialog = shell.dialogs().dialogOfItem(item);
-    throw UserActionError(describe(dialog, number, shell.dialogs().item(item)) + " " + why);
+    throw ActionError(describe(dialog, number, shell.dialogs().item(item)) + " " + why);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // What a user does to a palette, carried out through the same paths a real dialog uses: the
 // item's state changes as the control would change it, then its notification procedure is
 // called with a user-changed notifier. Palettes are found by name, items by number (1, 2, ...
-// in creation order). Raises UserActionError, naming the palette and item, for a palette that
+// in creation order). Raises ActionError, naming the palette and item, for a palette that
 // is not there or hidden, an item that is not there or disabled, an action the item does not
 // take, and a popup entry that is not there.
 

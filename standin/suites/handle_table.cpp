@@ -1,5 +1,9 @@
 #include "standin/suites/handle_table.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 namespace strata::standin {
 
 namespace {
@@ -16,6 +20,15 @@ void* asHandle(std::uintptr_t value) {
 }
 
 }  // namespace
+
+std::size_t HandleTargetHash::operator()(const HandleTarget& target) const noexcept {
+    std::size_t seed = std::hash<int>{}(static_cast<int>(target.kind));
+    for (const long part : {static_cast<long>(target.item), static_cast<long>(target.layer),
+                            static_cast<long>(target.stream)}) {
+        seed ^= std::hash<long>{}(part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    }
+    return seed;
+}
 
 void* HandleTable::intern(const HandleTarget& target) {
     const auto known = interned_.find(target);
@@ -47,9 +60,16 @@ std::optional<HandleTarget> HandleTable::find(const void* handle, HandleKind kin
 }
 
 std::vector<HandleTarget> HandleTable::liveIssued() const {
-    std::vector<HandleTarget> live;
+    std::vector<std::pair<std::uintptr_t, HandleTarget>> issued;
     for (const auto& [value, target] : targets_) {
-        if (isIssuedKind(target.kind)) live.push_back(target);
+        if (isIssuedKind(target.kind)) issued.emplace_back(value, target);
+    }
+    std::sort(issued.begin(), issued.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HandleTarget> live;
+    live.reserve(issued.size());
+    for (const auto& entry : issued) {
+        live.push_back(entry.second);
     }
     return live;
 }

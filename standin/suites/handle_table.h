@@ -3,12 +3,13 @@
 // (an item, a composition, a layer, a stream of a layer, a selection collection) by ids, never
 // by address: a handle whose target is gone is refused with an error instead of being followed.
 // Items, compositions and layers have one handle each for as long as the host runs; streams and
-// collections get a new handle per request, live until the plug-in disposes of it.
+// collections get a new handle per request, live until the plug-in disposes of it. Finding a
+// handle's target and a target's handle take constant time.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/aegp_types.h"
@@ -29,6 +30,10 @@ struct HandleTarget {
     }
 };
 
+struct HandleTargetHash {
+    std::size_t operator()(const HandleTarget& target) const noexcept;
+};
+
 class HandleTable {
   public:
     // The one handle of an item, composition or layer: the same target, the same handle.
@@ -45,8 +50,8 @@ class HandleTable {
     void clear();
 
   private:
-    std::map<std::uintptr_t, HandleTarget> targets_;
-    std::map<HandleTarget, std::uintptr_t> interned_;
+    std::unordered_map<std::uintptr_t, HandleTarget> targets_;
+    std::unordered_map<HandleTarget, std::uintptr_t, HandleTargetHash> interned_;
     std::uintptr_t next_ = 0x10000;
 };
 

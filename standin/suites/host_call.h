@@ -1,8 +1,8 @@
 #pragma once
 // The frame of every suite function the stand-in serves: it finds the current host, logs the
-// call (operation, arguments, result), makes an injected failure happen instead of the
-// operation, and turns every exception into the host's error result, so that none crosses the
-// C boundary.
+// call (operation, result, and the arguments while the log keeps calls), makes an injected failure
+// happen instead of the operation, and turns every exception into the host's error result, so that
+// none crosses the C boundary.
 
 #include <new>
 #include <string>
@@ -38,7 +38,7 @@ A_Err hostCall(const char* name, Describe&& describe, Operation&& operation) noe
     A_Err result = A_Err_NONE;
     std::string arguments;
     try {
-        arguments = describe(*host);
+        if (host->calls().keeping()) arguments = describe(*host);
         if (const auto injected = host->injection().onCall(name)) {
             result = *injected;
         } else {

@@ -74,7 +74,7 @@ const AEGP_ItemSuite7 kSuite = {getActiveItem,           getItemType, getItemDim
 
 }  // namespace
 
-const AEGP_ItemSuite7& itemSuite7() {
+const AEGP_ItemSuite7& aegpItemSuite7() {
     return kSuite;
 }
 

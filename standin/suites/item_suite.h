@@ -5,6 +5,6 @@
 
 namespace strata::standin {
 
-const AEGP_ItemSuite7& itemSuite7();
+const AEGP_ItemSuite7& aegpItemSuite7();
 
 }  // namespace strata::standin

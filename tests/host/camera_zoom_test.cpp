@@ -6,13 +6,13 @@
 
 #include "careless_host.h"
 #include "host/comp_lists.h"
+#include "host_fixture.h"
 #include "host_scenes.h"
-#include "standin_fixture.h"
 
 namespace strata {
 namespace {
 
-class CameraZoomTest : public StandinTest {
+class CameraZoomTest : public HostTest {
   protected:
     CameraZoomTest() { load(kListScene); }
 

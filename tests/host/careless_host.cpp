@@ -26,25 +26,25 @@ Handle staleHandle() {
 AEGP_LayerH lastLayer = nullptr;  // the layer the last successful index lookup gave
 
 A_Err getActiveItem(AEGP_ItemH* item) {
-    const A_Err err = itemSuite7().AEGP_GetActiveItem(item);
+    const A_Err err = aegpItemSuite7().AEGP_GetActiveItem(item);
     if (err != A_Err_NONE) *item = staleHandle<AEGP_ItemH>();
     return err;
 }
 
 A_Err getItemType(AEGP_ItemH item, AEGP_ItemType* type) {
-    const A_Err err = itemSuite7().AEGP_GetItemType(item, type);
+    const A_Err err = aegpItemSuite7().AEGP_GetItemType(item, type);
     if (err != A_Err_NONE) *type = AEGP_ItemType_COMP;
     return err;
 }
 
 A_Err getItemDimensions(AEGP_ItemH item, A_long* width, A_long* height) {
-    const A_Err err = itemSuite7().AEGP_GetItemDimensions(item, width, height);
+    const A_Err err = aegpItemSuite7().AEGP_GetItemDimensions(item, width, height);
     if (err != A_Err_NONE) *width = *height = -12345;
     return err;
 }
 
 A_Err getItemPixelAspectRatio(AEGP_ItemH item, A_Ratio* ratio) {
-    const A_Err err = itemSuite7().AEGP_GetItemPixelAspectRatio(item, ratio);
+    const A_Err err = aegpItemSuite7().AEGP_GetItemPixelAspectRatio(item, ratio);
     if (err != A_Err_NONE) *ratio = {0, 0};
     return err;
 }
@@ -124,7 +124,7 @@ A_Err getNewLayerStream(AEGP_PluginID plugin, AEGP_LayerH layer, AEGP_LayerStrea
 }
 
 AEGP_ItemSuite7 carelessItems() {
-    AEGP_ItemSuite7 s = itemSuite7();
+    AEGP_ItemSuite7 s = aegpItemSuite7();
     s.AEGP_GetActiveItem = getActiveItem;
     s.AEGP_GetItemType = getItemType;
     s.AEGP_GetItemDimensions = getItemDimensions;

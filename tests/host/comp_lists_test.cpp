@@ -7,10 +7,10 @@
 
 #include "careless_host.h"
 #include "host/host_errors.h"
+#include "host_fixture.h"
 #include "host_scenes.h"
 #include "kernel/centered_space.h"
 #include "sound_values.h"
-#include "standin_fixture.h"
 
 namespace strata {
 namespace {
@@ -39,7 +39,7 @@ struct Listed {
     }
 };
 
-class CompListsTest : public StandinTest {
+class CompListsTest : public HostTest {
   protected:
     CompListsTest() { load(kListScene); }
 

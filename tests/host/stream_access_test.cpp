@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "careless_host.h"
+#include "host_fixture.h"
 #include "host_scenes.h"
-#include "standin_fixture.h"
 
 namespace strata {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-class StreamAccessTest : public StandinTest {
+class StreamAccessTest : public HostTest {
   protected:
     StreamAccessTest() {
         load(kGatherScene);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "host/host_errors.h"
-#include "standin_fixture.h"
+#include "host_fixture.h"
 
 namespace strata {
 namespace {
@@ -27,7 +27,7 @@ std::string described(const SuiteRow& row) {
     return "\"" + std::string(row.name) + "\" " + std::to_string(row.version);
 }
 
-class SuiteHandlerTest : public StandinTest {
+class SuiteHandlerTest : public HostTest {
   protected:
     SuiteHandlerTest() {
         // The project suites are the stand-in's; the others only need to be served.

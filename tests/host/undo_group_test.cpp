@@ -2,13 +2,13 @@
 
 #include "host/host_errors.h"
 #include "host/stream_access.h"
+#include "host_fixture.h"
 #include "host_scenes.h"
-#include "standin_fixture.h"
 
 namespace strata {
 namespace {
 
-class UndoGroupTest : public StandinTest {
+class UndoGroupTest : public HostTest {
   protected:
     UndoGroupTest() { load(kGatherScene); }
 

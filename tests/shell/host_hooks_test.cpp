@@ -12,8 +12,8 @@
 #include "host/suite_handler.h"
 #include "shell/plugin_globals.h"
 #include "shell_host.h"
+#include "standin/host/action_error.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/user_action_error.h"
 #include "test_plugin.h"
 
 namespace strata::test {
@@ -266,7 +266,7 @@ TEST_F(HostHooksTest, WithoutAnActiveItemTheEntryIsDisabledAndKeepsItsCheckMark)
     ASSERT_EQ(showMenus(), A_Err_NONE);
     EXPECT_FALSE(menu().enabled);
     EXPECT_TRUE(menu().checked);
-    EXPECT_THROW(choose(), standin::UserActionError);
+    EXPECT_THROW(choose(), standin::ActionError);
     EXPECT_TRUE(palette()->visible);
     // Any kind of item counts, not only a composition.
     h.host.activate(1);

@@ -1,22 +1,11 @@
 #include "shell_host.h"
 
-#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/user_actions.h"
 
 namespace strata::test {
 
-ShellHost::ShellHost() {
-    standin::serveShellSuites(host);
-}
-
 A_Err ShellHost::start(AEGP_PluginInitFuncPrototype entryFunction, AEGP_PluginID pluginId) {
-    return entry("KeyframerMain", [&] {
-        AEGP_GlobalRefcon global = nullptr;
-        const A_Err err = entryFunction(host.basicSuite(), 1, 0, "plug-in path", "resource path",
-                                        pluginId, &global);
-        shell.hooks().globalRefcons[pluginId] = global;
-        return err;
-    });
+    return host.startPlugin("KeyframerMain", entryFunction, pluginId, "plug-in path");
 }
 
 standin::CommandRun ShellHost::choose(std::string_view text) {
@@ -64,9 +53,6 @@ std::vector<std::string> ShellHost::faults() const {
     std::vector<std::string> found;
     for (const standin::Fault& fault : host.faults()) {
         found.push_back(fault.entry + ": " + fault.kind + ": " + fault.text);
-    }
-    for (const std::string& fault : shell.faults()) {
-        found.push_back(fault);
     }
     return found;
 }

@@ -1,37 +1,30 @@
 #pragma once
-// The stand-in host with its shell services, as a plug-in meets them: one basic suite serves
-// the project suites and the shell suites. The command and register suites are served through
-// the host's call frame, so that a test can make any of their calls fail and read them in the
-// call log. Every call into a plug-in runs as one host entry with the shell services bound, so
-// a suite left held becomes a fault.
+// The stand-in host as a plug-in's shell code meets it, with the few things these tests do to
+// it by name. Every call into a plug-in runs as one host entry, so a suite left held becomes a
+// fault.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/aegp_register_suite.h"
 #include "standin/host/host.h"
-#include "standin/shell/current_shell.h"
 #include "standin/shell/shell_services.h"
 
 namespace strata::test {
 
 class ShellHost {
   public:
-    ShellHost();
-
-    // Runs f() as one host entry with the shell services bound.
+    // Runs f() as one host entry.
     template <typename F>
     decltype(auto) entry(const std::string& name, F&& f) {
-        return host.runEntry(name, [&]() -> decltype(auto) {
-            const standin::ShellBinding binding(shell);
-            return f();
-        });
+        return host.runEntry(name, std::forward<F>(f));
     }
 
     // The host starts a plug-in: its entry function with the host's arguments, in order.
     A_Err start(AEGP_PluginInitFuncPrototype entryFunction, AEGP_PluginID pluginId);
-    // The user chooses the menu entry with the text; UserActionError when it is not there or
+    // The user chooses the menu entry with the text; ActionError when it is not there or
     // disabled.
     standin::CommandRun choose(std::string_view text);
     // The host dispatches a command value, as for a command of its own.
@@ -53,7 +46,7 @@ class ShellHost {
     std::vector<std::string> faults() const;
 
     standin::Host host;
-    standin::ShellServices shell;
+    standin::ShellServices& shell = host.shell();
 };
 
 }  // namespace strata::test

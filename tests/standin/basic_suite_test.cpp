@@ -1,11 +1,11 @@
 #include "standin/suites/basic_suite.h"
 
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using BasicSuiteTest = HostTest;
+using BasicSuiteTest = StandinTest;
 
 struct Request {
     const char* name;
@@ -24,10 +24,11 @@ const void* acquire(Host& host, const Request& r, SPErr* error = nullptr) {
     return table;
 }
 
-TEST_F(BasicSuiteTest, ServesExactlyTheProjectSuitesByNameAndVersion) {
+TEST_F(BasicSuiteTest, ServesExactlyTheProjectAndShellSuitesByNameAndVersion) {
     const Request served[] = {{"AEGP Layer Suite", 10},     {"AEGP Stream Suite", 7},
                               {"AEGP Comp Suite", 9},       {"AEGP Item Suite", 7},
-                              {"AEGP Collection Suite", 2}, {"AEGP Utility Suite", 7}};
+                              {"AEGP Collection Suite", 2}, {"AEGP Utility Suite", 7},
+                              {"AEGP Command Suite", 1},    {"ADM Dialog Suite", 8}};
     for (const Request& r : served) {
         EXPECT_NE(acquire(host, r), nullptr) << r.name;
     }
@@ -36,8 +37,8 @@ TEST_F(BasicSuiteTest, ServesExactlyTheProjectSuitesByNameAndVersion) {
                                {"AEGP Layer Suite", 11},
                                {"aegp layer suite", 10},
                                {"AEGP Layer Suite ", 10},
-                               {"AEGP Command Suite", 1},
-                               {"ADM Dialog Suite", 8},
+                               {"AEGP Command Suite", 2},
+                               {"ADM Dialog Suite", 9},
                                {"", 0},
                                {nullptr, 10}};
     for (const Request& r : refused) {

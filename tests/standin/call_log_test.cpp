@@ -1,11 +1,11 @@
 #include "standin/checks/call_log.h"
 
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using CallLogTest = HostTest;
+using CallLogTest = StandinTest;
 
 TEST_F(CallLogTest, RecordsEachCallWithItsArgumentsAndResult) {
     entry([&](SuiteHandler& suites) {
@@ -34,6 +34,32 @@ TEST_F(CallLogTest, RecordsEachCallWithItsArgumentsAndResult) {
     EXPECT_EQ(read.arguments,
               "comp 10 layer 2, Position, time mode 1, time 30000/60000, before expressions");
     EXPECT_EQ(read.result, A_Err_NONE);
+}
+
+TEST(CallLog, KeepsTheLatestCallsOfItsWindowAndCountsThemAll) {
+    CallLog log;
+    log.setWindow(3);
+    for (int i = 1; i <= 10; ++i) {
+        log.record({"call " + std::to_string(i), "", A_Err_NONE});
+    }
+    EXPECT_EQ(log.count(), 10u);
+    ASSERT_GE(log.calls().size(), 3u);
+    ASSERT_LE(log.calls().size(), 6u);
+    EXPECT_EQ(log.calls().back().operation, "call 10");
+    EXPECT_EQ((log.calls().end() - 3)->operation, "call 8");
+
+    log.setWindow(0);  // closed: counted, not kept
+    log.clear();
+    log.record({"call 11", "", A_Err_NONE});
+    EXPECT_EQ(log.count(), 1u);
+    EXPECT_TRUE(log.calls().empty());
+}
+
+TEST_F(CallLogTest, AClosedLogCountsCallsWithoutDescribingThem) {
+    host.calls().setWindow(0);
+    entry([&](SuiteHandler& suites) { layerAt(suites, 1); });
+    EXPECT_GT(host.calls().count(), 3u);
+    EXPECT_TRUE(host.calls().calls().empty());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "standin/suites/collection_suite.h"
 
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using CollectionSuiteTest = HostTest;
+using CollectionSuiteTest = StandinTest;
 
 TEST_F(CollectionSuiteTest, TheSelectionComesInOrderWithMasksAndEffectsAsTheirOwnTypes) {
     host.select({{AEGP_CollectionItemType_EFFECT, 4},

@@ -1,20 +1,30 @@
 #include "standin/checks/fault_injection.h"
 
 #include "host/stream_access.h"
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using FaultInjectionTest = HostTest;
+using FaultInjectionTest = StandinTest;
 
-TEST(FaultInjection, TheNthCallFailsOnceAndSuitesAreRefusedByNameOrVersion) {
+TEST(FaultInjection, TheNthCallFailsOnceEveryCallFailsAlwaysAndSuitesAreRefusedByNameOrVersion) {
     FaultInjection injection;
     injection.failCall("AEGP_GetLayerName", 2, 77);
     EXPECT_EQ(injection.onCall("AEGP_GetLayerName"), std::nullopt);
     EXPECT_EQ(injection.onCall("AEGP_GetLayerID"), std::nullopt);
     EXPECT_EQ(injection.onCall("AEGP_GetLayerName"), 77);
     EXPECT_EQ(injection.onCall("AEGP_GetLayerName"), std::nullopt);
+
+    injection.failEveryCall("AEGP_GetLayerID", 5);
+    EXPECT_EQ(injection.onCall("AEGP_GetLayerID"), 5);
+    EXPECT_EQ(injection.onCall("AEGP_GetLayerID"), 5);
+    EXPECT_EQ(injection.onCall("AEGP_GetLayerName"), std::nullopt);
+
+    injection.failCallNumber(2, 6);  // any operation
+    EXPECT_EQ(injection.onCall("AEGP_GetLayerName"), std::nullopt);
+    EXPECT_EQ(injection.onCall("AEGP_GetLayerFlags"), 6);
+    EXPECT_EQ(injection.onCall("AEGP_GetLayerFlags"), std::nullopt);
 
     injection.refuseSuite("AEGP Layer Suite", 10);
     EXPECT_TRUE(injection.refusesSuite("AEGP Layer Suite", 10));

@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "host/undo_group.h"
-#include "host_fixture.h"
 #include "standin/host/action_error.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using HostEntryTest = HostTest;
+using HostEntryTest = StandinTest;
 
 std::vector<std::string> kinds(const std::vector<Fault>& faults) {
     std::vector<std::string> result;

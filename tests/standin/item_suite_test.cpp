@@ -1,11 +1,11 @@
 #include "standin/suites/item_suite.h"
 
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using ItemSuiteTest = HostTest;
+using ItemSuiteTest = StandinTest;
 
 TEST_F(ItemSuiteTest, TheActiveItemAndWhatItIs) {
     host.setProject([] {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "host_fixture.h"
 #include "standin/project/layer_to_world.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using LayerSuiteTest = HostTest;
+using LayerSuiteTest = StandinTest;
 
 TEST_F(LayerSuiteTest, NamesSourcesKindsAndIds) {
     host.setProject([] {

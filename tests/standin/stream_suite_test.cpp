@@ -4,12 +4,12 @@
 
 #include "host/stream_access.h"
 #include "host/undo_group.h"
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using StreamSuiteTest = HostTest;
+using StreamSuiteTest = StandinTest;
 
 constexpr AEGP_PluginID kPlugin = 7;
 

@@ -1,11 +1,11 @@
 #include "standin/suites/utility_suite.h"
 
-#include "host_fixture.h"
+#include "standin_fixture.h"
 
 namespace strata::standin {
 namespace {
 
-using UtilitySuiteTest = HostTest;
+using UtilitySuiteTest = StandinTest;
 
 TEST_F(UtilitySuiteTest, ReportInfoShowsAnAlert) {
     entry([](SuiteHandler& suites) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "standin/shell/current_shell.h"
-#include "standin/shell/shell_services.h"
+#include "standin/host/host.h"
+#include "standin/suites/current_host.h"
 
 namespace strata::standin {
 namespace {
@@ -29,8 +29,9 @@ A_Err quietIdleHook(AEGP_GlobalRefcon, AEGP_IdleRefcon, A_long*) {
 }
 
 TEST(CommandSuites, APluginsStartUpThroughTheTables) {
-    ShellServices shell;
-    const ShellBinding binding(shell);
+    Host host;
+    ShellServices& shell = host.shell();
+    const CurrentHostBinding binding(host);
     AEGP_Command command = 0;
     ASSERT_EQ(commands.AEGP_GetUniqueCommand(&command), A_Err_NONE);
     ASSERT_NE(command, 0);
@@ -56,9 +57,10 @@ TEST(CommandSuites, APluginsStartUpThroughTheTables) {
 }
 
 TEST(CommandSuites, BadArgumentsAreRefusedAndNothingWorksUnbound) {
-    ShellServices shell;
+    Host host;
+    ShellServices& shell = host.shell();
     {
-        const ShellBinding binding(shell);
+        const CurrentHostBinding binding(host);
         EXPECT_EQ(commands.AEGP_GetUniqueCommand(nullptr), A_Err_PARAMETER);
         EXPECT_EQ(commands.AEGP_InsertMenuCommand(1, nullptr, 9, -2), A_Err_PARAMETER);
         EXPECT_EQ(commands.AEGP_EnableCommand(0), A_Err_PARAMETER);

@@ -5,21 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "standin/shell/current_shell.h"
-#include "standin/shell/shell_services.h"
+#include "fault_texts.h"
+#include "standin/host/host.h"
+#include "standin/suites/current_host.h"
 
 namespace strata::standin {
 namespace {
 
 const ADMDialogSuite8& dialogs = dialogSuite8();
-const ADMItemSuite8& items = itemSuite8();
+const ADMItemSuite8& items = admItemSuite8();
 const ADMListSuite3& lists = listSuite3();
 const ADMEntrySuite5& entries = entrySuite5();
 
-// The plug-in's side of every call: the tables act on the bound shell services.
+// The plug-in's side of every call: the tables act on the current host's shell services.
 struct DialogSuitesTest : testing::Test {
-    ShellServices shell;
-    ShellBinding binding{shell};
+    Host host;
+    ShellServices& shell = host.shell();
+    CurrentHostBinding binding{host};
     ADMDialogRef palette = dialogs.Create(nullptr, "Strata Depth", 0, 3, nullptr, nullptr, 1);
 
     ADMItemRef add(const char* type, ADMInt32 id = 0, ADMRect bounds = {5, 7, 45, 22}) {
@@ -65,7 +67,7 @@ TEST_F(DialogSuitesTest, FloatingDialogIsCreatedHiddenThenShownMovedSizedAndGrou
     dialogs.Show(palette, false);
     EXPECT_FALSE(dialogs.IsVisible(palette));
     EXPECT_FALSE(dialogs.IsActive(palette));
-    EXPECT_TRUE(shell.faults().empty());
+    EXPECT_TRUE(faultTexts(host).empty());
 }
 
 TEST_F(DialogSuitesTest, ItemsHoldSinglePrecisionValuesAndShowThemWithTheirDecimalPlaces) {
@@ -149,13 +151,13 @@ TEST_F(DialogSuitesTest, PopupEntriesInsertRemoveAndSelectByText) {
     EXPECT_EQ(lists.GetActiveEntry(list), nullptr);
     entries.Select(lists.IndexEntry(list, 1), true);
     EXPECT_EQ(entryText(lists.GetActiveEntry(list)), "2. Solid");
-    EXPECT_TRUE(shell.faults().empty());
+    EXPECT_TRUE(faultTexts(host).empty());
 }
 
 std::vector<std::string> seen;
 
 void typeTestingNotify(ADMItemRef item, ADMNotifierRef notifier) {
-    itemSuite8().DefaultNotify(item, notifier);
+    admItemSuite8().DefaultNotify(item, notifier);
     char type[64];
     notifierSuite2().GetNotifierType(notifier, type, 63);
     const bool userChanged = notifierSuite2().IsNotifierType(notifier, kADMUserChangedNotifier);
@@ -170,7 +172,7 @@ TEST_F(DialogSuitesTest, NotificationProceduresCanTestTheNotifierType) {
     shell.notify(fromRef(toggle), "ADM Bounds Changed Notifier");
     EXPECT_EQ(seen, (std::vector<std::string>{"ADM User Changed Notifier: user changed",
                                               "ADM Bounds Changed Notifier: other"}));
-    EXPECT_TRUE(shell.faults().empty());
+    EXPECT_TRUE(faultTexts(host).empty());
 }
 
 ADMErr failingItemInit(ADMItemRef) {
@@ -199,7 +201,7 @@ TEST_F(DialogSuitesTest, MisuseChangesNothingAndIsRecordedAsAFault) {
 
     EXPECT_EQ(shell.dialogs().dialog(fromRef(palette)).items.size(), made);
     EXPECT_EQ(shell.dialogs().dialogs().size(), 1U);
-    const std::vector<std::string>& faults = shell.faults();
+    const std::vector<std::string> faults = faultTexts(host);
     ASSERT_EQ(faults.size(), 7U);
     EXPECT_EQ(faults[0], "ADM Item Suite Create: there is no item type 'ADM Text Static'");
     EXPECT_EQ(faults[1], "ADM List Suite InsertEntry: no index 1 to insert at");
@@ -211,7 +213,7 @@ TEST_F(DialogSuitesTest, MisuseChangesNothingAndIsRecordedAsAFault) {
 }
 
 TEST(DialogSuites, WithoutBoundShellServicesCallsDoNothing) {
-    ASSERT_EQ(currentShellServices(), nullptr);
+    ASSERT_EQ(currentHost(), nullptr);
     EXPECT_EQ(dialogs.Create(nullptr, "x", 0, 3, nullptr, nullptr, 1), nullptr);
     EXPECT_FALSE(dialogs.IsVisible(toRef<ADMDialogRef>(0x5ad00000)));
     dialogs.Show(nullptr, true);

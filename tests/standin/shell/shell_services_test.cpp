@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "standin/shell/current_shell.h"
-#include "standin/shell/user_action_error.h"
+#include "fault_texts.h"
+#include "standin/host/action_error.h"
+#include "standin/host/host.h"
+#include "standin/suites/current_host.h"
 
 namespace strata::standin {
 namespace {
@@ -19,7 +21,7 @@ struct HookScript {
     bool handles = false;
     A_Err result = A_Err_NONE;
     bool throws = false;
-    ShellServices* boundDuringCall = nullptr;
+    Host* boundDuringCall = nullptr;
     AEGP_GlobalRefcon globalRefcon = nullptr;
 };
 
@@ -36,7 +38,7 @@ HookScript& scriptOf(Refcon refcon) {
 A_Err testCommandHook(AEGP_GlobalRefcon global, AEGP_CommandRefcon refcon, AEGP_Command command,
                       AEGP_HookPriority priority, A_Boolean alreadyHandled, A_Boolean* handled) {
     HookScript& script = scriptOf(refcon);
-    script.boundDuringCall = currentShellServices();
+    script.boundDuringCall = currentHost();
     script.globalRefcon = global;
     script.log->push_back(script.name + " " + std::to_string(command) + " p" +
                           std::to_string(priority) + (alreadyHandled ? " already" : ""));
@@ -59,7 +61,8 @@ A_Err testIdleHook(AEGP_GlobalRefcon, AEGP_IdleRefcon refcon, A_long* maxSleep) 
 }
 
 struct ShellServicesTest : testing::Test {
-    ShellServices shell;
+    Host host;
+    ShellServices& shell = host.shell();
     std::vector<std::string> log;
 
     void addCommandHook(HookScript& script, AEGP_HookPriority priority, AEGP_Command command) {
@@ -86,8 +89,8 @@ TEST_F(ShellServicesTest, CommandHooksRunBeforeThenAfterTheHostInRegistrationOrd
     ASSERT_EQ(run.calls.size(), 3U);
     EXPECT_EQ(run.calls[1].result, 7);  // a hook's non-zero result is that entry's result
     EXPECT_EQ(run.calls[0].result, A_Err_NONE);
-    EXPECT_EQ(first.boundDuringCall, &shell);
-    EXPECT_EQ(currentShellServices(), nullptr);
+    EXPECT_EQ(first.boundDuringCall, &host);
+    EXPECT_EQ(currentHost(), nullptr);
 
     log.clear();
     first.handles = false;
@@ -109,18 +112,16 @@ TEST_F(ShellServicesTest, AThrowingHookIsRecordedAndTheOthersStillRun) {
     HookScript next{.name = "next"};
     addCommandHook(broken, AEGP_HP_BeforeAE, 0);
     addCommandHook(next, AEGP_HP_BeforeAE, 0);
-    std::vector<HostEntry> observed;
-    shell.setEntryObserver([&](const HostEntry& entry) { observed.push_back(entry); });
 
     const CommandRun run = shell.runCommand(3);
     EXPECT_EQ(run.calls.at(0).result, A_Err_GENERIC);
     EXPECT_EQ(log.size(), 2U);
-    ASSERT_EQ(shell.faults().size(), 1U);
-    EXPECT_NE(shell.faults()[0].find("command hook of plug-in 1"), std::string::npos);
-    EXPECT_NE(shell.faults()[0].find("hook broke"), std::string::npos);
-    ASSERT_EQ(observed.size(), 2U);  // the host checks after every entry, failed ones too
-    EXPECT_EQ(observed[0].kind, HostEntry::Kind::commandHook);
-    EXPECT_EQ(observed[0].result, A_Err_GENERIC);
+    ASSERT_EQ(faultTexts(host).size(), 1U);
+    EXPECT_NE(faultTexts(host)[0].find("command hook of plug-in 1"), std::string::npos);
+    EXPECT_NE(faultTexts(host)[0].find("hook broke"), std::string::npos);
+    ASSERT_EQ(run.calls.size(), 2U);  // every entry is reported, failed ones too
+    EXPECT_EQ(run.calls[0].kind, HostEntry::Kind::commandHook);
+    EXPECT_EQ(run.calls[1].result, A_Err_NONE);
 }
 
 TEST_F(ShellServicesTest, ChoosingAMenuCommandRunsItsHooksUnlessItIsMissingOrDisabled) {
@@ -137,13 +138,13 @@ TEST_F(ShellServicesTest, ChoosingAMenuCommandRunsItsHooksUnlessItIsMissingOrDis
         {
             try {
                 shell.chooseCommand("Strata Depth");
-            } catch (const UserActionError& e) {
+            } catch (const ActionError& e) {
                 EXPECT_STREQ(e.what(), "the menu command 'Strata Depth' is disabled");
                 throw;
             }
         },
-        UserActionError);
-    EXPECT_THROW(shell.chooseCommand("Strata Dept"), UserActionError);
+        ActionError);
+    EXPECT_THROW(shell.chooseCommand("Strata Dept"), ActionError);
     EXPECT_EQ(log.size(), 1U);
 }
 
@@ -167,7 +168,7 @@ TEST_F(ShellServicesTest, MenusAndIdleCallTheirHooksInRegistrationOrder) {
 std::vector<std::string> notified;
 
 void recordNotification(ADMItemRef item, ADMNotifierRef notifier) {
-    ShellServices& shell = *currentShellServices();
+    ShellServices& shell = currentHost()->shell();
     notified.push_back(shell.dialogs().notifier(fromRef(notifier)).type + " on " +
                        std::to_string(shell.dialogs().item(fromRef(item)).id));
 }
@@ -184,7 +185,7 @@ TEST_F(ShellServicesTest, NotifyCallsTheItemsProcedureWithALiveNotifierOfTheType
     shell.notify(toggle, "ADM Intermediate Changed Notifier");
     EXPECT_EQ(notified, (std::vector<std::string>{"ADM User Changed Notifier on 100",
                                                   "ADM Intermediate Changed Notifier on 100"}));
-    EXPECT_TRUE(shell.faults().empty());
+    EXPECT_TRUE(faultTexts(host).empty());
 }
 
 }  // namespace

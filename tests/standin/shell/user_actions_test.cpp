@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "standin/shell/current_shell.h"
+#include "standin/host/action_error.h"
+#include "standin/host/host.h"
 #include "standin/shell/popup_list.h"
-#include "standin/shell/user_action_error.h"
+#include "standin/suites/current_host.h"
 
 namespace strata::standin {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 std::vector<std::string> notifications;
 
 void recordNotification(ADMItemRef itemRef, ADMNotifierRef notifierRef) {
-    ShellServices& shell = *currentShellServices();
+    ShellServices& shell = currentHost()->shell();
     const DialogItem& item = shell.dialogs().item(fromRef(itemRef));
     std::string seen = std::to_string(item.id) + " " +
                        shell.dialogs().notifier(fromRef(notifierRef)).type.substr(4);
@@ -32,7 +33,8 @@ void recordNotification(ADMItemRef itemRef, ADMNotifierRef notifierRef) {
 
 // A visible palette "Tools": items 1 to 8 carry identifiers 1 to 8.
 struct UserActionsTest : testing::Test {
-    ShellServices shell;
+    Host host;
+    ShellServices& shell = host.shell();
     ObjectHandle palette = shell.dialogs().createDialog("Tools", 0, 3, 1, nullptr);
     ObjectHandle check = add(ItemKind::checkBox);           // 1
     ObjectHandle rotation = add(ItemKind::radioButton);     // 2
@@ -151,7 +153,7 @@ TEST_F(UserActionsTest, ActionsAUserCannotTakeAreErrorsNamingPaletteAndItem) {
         try {
             c.action();
             ADD_FAILURE() << "no error for: " << c.message;
-        } catch (const UserActionError& e) {
+        } catch (const ActionError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }

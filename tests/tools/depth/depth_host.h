@@ -1,8 +1,8 @@
 #pragma once
-// The Strata Depth plug-in started in a stand-in host with the host's shell services, as the
-// host starts it: the module's own sources are linked in, KeyframerMain is called, and every
-// call into the plug-in is one host entry, after which the host checks what it was left
-// (suites held, undo groups open, handles kept, non-finite values written).
+// The Strata Depth plug-in started in the stand-in host, as the host starts it: the module's own
+// sources are linked in, KeyframerMain is called, and every call into the plug-in is one host
+// entry, after which the host checks what it was left (suites held, undo groups open, handles kept,
+// non-finite values written).
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,6 @@
 #include "standin/host/host.h"
 #include "standin/os/os_control.h"
 #include "standin/scene/scene_reader.h"
-#include "standin/shell/current_shell.h"
-#include "standin/shell/host_shell_suites.h"
 #include "standin/shell/shell_services.h"
 #include "standin/shell/user_actions.h"
 #include "tools/depth/distribute_depth.h"
@@ -117,7 +115,6 @@ inline standin::Json depthScene(const std::vector<Card>& cards,
 class DepthHostTest : public testing::Test {
   protected:
     DepthHostTest() {
-        standin::serveShellSuites(host);
         // Each test starts the plug-in afresh, as a newly loaded module.
         basicSuite = nullptr;
         pluginId = 0;
@@ -130,22 +127,16 @@ class DepthHostTest : public testing::Test {
         for (const standin::Fault& f : host.faults()) {
             ADD_FAILURE() << "host fault in " << f.entry << ": " << f.kind << ": " << f.text;
         }
-        for (const std::string& f : shell.faults()) {
-            ADD_FAILURE() << "shell fault: " << f;
-        }
     }
 
     void load(const standin::Json& scene) {
         host.setProject(standin::readScene(scene, "depth.json"));
     }
 
-    // One call into the plug-in, with the shell services bound as the host binds them.
+    // One call into the plug-in.
     template <typename F>
     decltype(auto) entry(const std::string& name, F&& f) {
-        return host.runEntry(name, [&]() -> decltype(auto) {
-            const standin::ShellBinding binding(shell);
-            return f();
-        });
+        return host.runEntry(name, std::forward<F>(f));
     }
 
     // Runs the depth tool as "Apply" would, away from the camera entry of that name; none
@@ -210,7 +201,7 @@ class DepthHostTest : public testing::Test {
     }
 
     standin::Host host;
-    standin::ShellServices shell;
+    standin::ShellServices& shell = host.shell();
 };
 
 }  // namespace strata

@@ -11,9 +11,9 @@
 
 namespace strata::standin {
 
-class HostTest : public ::testing::Test {
+class StandinTest : public ::testing::Test {
   protected:
-    HostTest() { host.setProject(sceneFrom(kTestScene)); }
+    StandinTest() { host.setProject(sceneFrom(kTestScene)); }
 
     // Runs f(SuiteHandler&) as one host entry.
     template <typename F>

@@ -15,7 +15,7 @@ namespace strata {
 
 inline constexpr AEGP_PluginID kTestPlugin = 7;
 
-class StandinTest : public ::testing::Test {
+class HostTest : public ::testing::Test {
   protected:
     void load(const std::string& sceneText) {
         host.setProject(standin::readScene(standin::Json::parse(sceneText), "test.json"));
