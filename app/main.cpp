@@ -6,10 +6,15 @@
 #include <io.h>
 #endif
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/change_table.h"
 #include "app/demo_session.h"
@@ -54,16 +59,40 @@ int printFaults(const strata::standin::Host& host) {
     return static_cast<int>(faults.size());
 }
 
+// What went wrong, as a user reads it: an allocation failure names the file being worked on
+// and says so, rather than giving its type's name.
+std::string describe(const std::exception& e, const std::string& file) {
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        return (file.empty() ? std::string() : file + ": ") + "not enough memory";
+    }
+    return e.what();
+}
+
+// The files a run reads, which its result must not overwrite.
+std::vector<fs::path> inputFiles(const fs::path& sessionPath, const Session& session) {
+    std::vector<fs::path> inputs;
+    if (!sessionPath.empty()) inputs.push_back(sessionPath);
+    if (session.sceneFile) inputs.push_back(*session.sceneFile);
+    return inputs;
+}
+
 int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
                const fs::path& pluginFolder, const std::string& outPath) {
+    // A refused run leaves no result behind that could be taken for its own.
+    const auto refuse = [&](const std::string& message) {
+        std::cerr << "strata-host: " << message << "\n";
+        if (!outPath.empty()) removeResultFile(outPath);
+        return kRefused;
+    };
     Session session;
     strata::standin::Host host;
     try {
+        if (!outPath.empty()) checkResultPath(outPath, inputFiles(sessionPath, session));
         session = read(sessionPath);
+        if (!outPath.empty()) checkResultPath(outPath, inputFiles(sessionPath, session));
         setUpSession(host, session, pluginFolder);
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
-        return kRefused;
+        return refuse(describe(e, sessionPath.string()));
     }
     const strata::standin::Project before = host.project();
     int status = 0;
@@ -77,48 +106,67 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
         std::cerr << "strata-host: expectation failed: " << e.what() << "\n";
         status = kDidNotHold;
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
-        return kRefused;
+        return refuse(describe(e, sessionPath.string()));
     }
-    std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
-              << " with " << pluginNames(session) << ".\n\n"
-              << changeTable(before, host.project());
-    printMessages(host);
-    if (printFaults(host) > 0) status = kDidNotHold;
-    if (!outPath.empty()) {
-        try {
-            saveResultFile(resultJson(host), outPath);
-        } catch (const std::exception& e) {
-            std::cerr << "strata-host: " << e.what() << "\n";
-            return kRefused;
-        }
+    try {
+        std::cout << "Played " << steps << (steps == 1 ? " step of " : " steps of ") << session.file
+                  << " with " << pluginNames(session) << ".\n\n"
+                  << changeTable(before, host.project());
+        printMessages(host);
+        if (printFaults(host) > 0) status = kDidNotHold;
+        if (!outPath.empty()) saveResultFile(resultJson(host), outPath);
+    } catch (const std::exception& e) {
+        return refuse(describe(e, sessionPath.string()));
     }
     return status;
 }
 
+// A module's version as the host reads it: the major version in the high 16 bits, the minor
+// in the low.
+std::string versionText(std::uint32_t version) {
+    return std::to_string(version >> 16) + "." + std::to_string(version & 0xFFFFu);
+}
+
 int inspectModule(const std::string& module, const fs::path& pluginFolder) {
+    using strata::standin::shortText;
+    constexpr size_t kShown = 300;  // a name holds at most 255 bytes
     fs::path path = module;
-    if (!fs::exists(path) && path.parent_path().empty())
+    std::error_code error;
+    if (!fs::exists(path, error) && path.parent_path().empty()) {
         path = strata::standin::pluginFile(pluginFolder, module);
+    }
     try {
         const auto opened = strata::standin::PluginModule::open(path);
         const strata::standin::PiplInfo& pipl = opened->pipl();
-        std::cout << "Module:       " << path.string() << "\n"
-                  << "Kind:         " << pipl.kind << "\n"
-                  << "Name:         " << pipl.name << "\n"
-                  << "Category:     " << pipl.category << "\n"
-                  << "Version:      " << pipl.version << "\n"
+        std::cout << "Module:       " << shortText(path.string(), kShown) << "\n"
+                  << "Kind:         " << shortText(pipl.kind, kShown) << "\n"
+                  << "Name:         " << shortText(pipl.name, kShown) << "\n"
+                  << "Category:     " << shortText(pipl.category, kShown) << "\n"
+                  << "Version:      " << versionText(pipl.version) << "\n"
                   << "Entry point:  " << pipl.entryPoint << "\n"
                   << "Exports:     ";
         for (const std::string& symbol : opened->exportedSymbols()) {
-            std::cout << " " << symbol;
+            std::cout << " " << shortText(symbol, kShown);
         }
         std::cout << "\n";
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
+        std::cerr << "strata-host: " << describe(e, path.string()) << "\n";
         return kRefused;
     }
     return 0;
+}
+
+// The command the arguments name (the first that is no option nor an option's value), or "".
+std::string commandOf(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--plugins") {
+            ++i;
+        } else if (arg.empty() || arg[0] != '-') {
+            return arg;
+        }
+    }
+    return "";
 }
 
 int commandLine(int argc, char** argv) {
@@ -149,7 +197,26 @@ int commandLine(int argc, char** argv) {
         "demo", "Play the built-in demo: Strata Depth spreads five layers away from a camera");
     demo->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
 
-    CLI11_PARSE(app, argc, argv);
+    const std::string command = commandOf(argc, argv);
+    const bool help = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string(arg) == "--help" || std::string(arg) == "-h";
+    });
+    if (!help && command != "run" && command != "inspect" && command != "demo") {
+        std::cerr << "strata-host: "
+                  << (command.empty()
+                          ? std::string("no command given")
+                          : "unknown command '" + strata::standin::shortText(command) + "'")
+                  << "; the commands are run, inspect and demo (strata-host --help)\n";
+        return kRefused;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        std::cerr << "strata-host: " << strata::standin::shortText(e.what(), 200)
+                  << " (strata-host --help)\n";
+        return kRefused;
+    }
     if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
     if (demo->parsed()) {
         std::cout << "Demo: five layers of a composition with one camera are selected, and "
@@ -172,7 +239,7 @@ int main(int argc, char** argv) {
     try {
         return commandLine(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "strata-host: " << e.what() << "\n";
+        std::cerr << "strata-host: " << describe(e, "") << "\n";
     } catch (...) {
         std::cerr << "strata-host: an unknown error\n";
     }

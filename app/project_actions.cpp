@@ -40,13 +40,13 @@ standin::Layer& findNamedLayer(standin::Project& project, standin::Item& comp,
         if (standin::shownLayerName(project, candidate) != name) continue;
         if (found != nullptr) {
             throw ActionError("the composition \"" + comp.name + "\" has more than one layer " +
-                              "named \"" + name + "\": name it by its id");
+                              "named \"" + standin::shortText(name) + "\": name it by its id");
         }
         found = &candidate;
     }
     if (found == nullptr) {
-        throw ActionError("the composition \"" + comp.name + "\" has no layer named \"" + name +
-                          "\"");
+        throw ActionError("the composition \"" + comp.name + "\" has no layer named \"" +
+                          standin::shortText(name) + "\"");
     }
     return *found;
 }
@@ -58,12 +58,13 @@ A_long findNamedItem(const standin::Project& project, const NameOrId& item) {
     for (const standin::Item& candidate : project.items) {
         if (candidate.name != name) continue;
         if (found) {
-            throw ActionError("the project has more than one item named \"" + name +
-                              "\": name it by its id");
+            throw ActionError("the project has more than one item named \"" +
+                              standin::shortText(name) + "\": name it by its id");
         }
         found = candidate.id;
     }
-    if (!found) throw ActionError("the project has no item named \"" + name + "\"");
+    if (!found)
+        throw ActionError("the project has no item named \"" + standin::shortText(name) + "\"");
     return *found;
 }
 
@@ -113,12 +114,12 @@ void setStream(standin::Project& project, const SetStreamStep& step,
         standin::Stream* stream = standin::findStream(layer, info.number);
         if (stream == nullptr) {
             throw ActionError("layer " + describeName(step.layer) + " has no stream \"" +
-                              step.stream + "\"");
+                              standin::shortText(step.stream) + "\"");
         }
-        *stream = standin::readSceneStream(step.value, place.key("value"), info.dimension);
+        *stream = standin::readSceneStream(step.value, place.key("value"), info);
         return;
     }
-    throw ActionError("there is no stream \"" + step.stream + "\"");
+    throw ActionError("there is no stream \"" + standin::shortText(step.stream) + "\"");
 }
 
 }  // namespace strata::app

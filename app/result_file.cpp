@@ -1,6 +1,7 @@
 #include "app/result_file.h"
 
 #include <fstream>
+#include <system_error>
 
 #include "standin/shell/shell_json.h"
 
@@ -51,9 +52,52 @@ Json resultJson(const standin::Host& host) {
 }
 
 void saveResultFile(const Json& result, const std::filesystem::path& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << result.dump(2) << '\n';
-    if (!out) throw standin::FileError(path.string() + ": cannot be written");
+    namespace fs = std::filesystem;
+    const std::string text = result.dump(2) + '\n';
+    // A name of its own beside the result, so that the rename stays on one file system.
+    const fs::path temporary = fs::path(path).concat(".part");
+    std::error_code error;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) out << text;
+        if (out) out.close();
+        if (!out) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary, error);
+        throw standin::FileError(path.string() + ": cannot be written");
+    }
+}
+
+void removeResultFile(const std::filesystem::path& path) noexcept {
+    // Only a file that begins as saveResultFile writes one: never a session, a scene or
+    // anything else the user named by mistake.
+    const std::string start = std::string("{\n  \"format\": \"") + kResultFormat + "\"";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    std::string head(start.size(), '\0');
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return;
+    }
+    if (head == start) std::filesystem::remove(path, error);
+}
+
+void checkResultPath(const std::filesystem::path& result,
+                     const std::vector<std::filesystem::path>& inputs) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(result, error);
+    for (const fs::path& input : inputs) {
+        std::error_code inputError;
+        const bool same = fs::equivalent(result, input, inputError) ||
+                          (!error && target == fs::weakly_canonical(input, inputError));
+        if (same) {
+            throw standin::FileError("--out " + result.string() + ": the result would overwrite " +
+                                     input.string() + ", a file this run reads");
+        }
+    }
 }
 
 }  // namespace strata::app

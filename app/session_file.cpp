@@ -1,6 +1,7 @@
 #include "app/session_file.h"
 
 #include <limits>
+#include <unordered_set>
 
 #include "standin/scene/json_file.h"
 
@@ -20,20 +21,13 @@ Step readStep(const Json& value, const JsonPlace& place) {
     return step;
 }
 
-void readFormat(JsonObject& top) {
-    const Json& format = top.get("format");
-    if (!format.is_string() || format.get<std::string>() != kSessionFormat) {
-        top.place("format").fail(std::string("\"") + kSessionFormat + "\"", format);
-    }
-}
-
 }  // namespace
 
 Session readSession(const Json& value, const std::filesystem::path& file) {
     Session session;
     session.file = file.string();
     JsonObject top(value, JsonPlace{session.file, ""});
-    readFormat(top);
+    standin::readFormat(top, kSessionFormat);
     const Json& scene = top.get("scene");
     if (scene.is_string()) {
         session.sceneFile = file.parent_path() / scene.get<std::string>();
@@ -43,12 +37,11 @@ Session readSession(const Json& value, const std::filesystem::path& file) {
         top.place("scene").fail("the path of a scene file or a scene", scene);
     }
     const Json& plugins = standin::readArray(top.get("plugins"), top.place("plugins"));
+    std::unordered_set<std::string> named;
     for (size_t i = 0; i < plugins.size(); ++i) {
         const JsonPlace place = top.place("plugins").index(i);
         std::string name = standin::readString(plugins[i], place);
-        for (const std::string& before : session.plugins) {
-            if (before == name) place.fail("a plug-in not named before", plugins[i]);
-        }
+        if (!named.insert(name).second) place.fail("a plug-in not named before", plugins[i]);
         session.plugins.push_back(std::move(name));
     }
     if (const Json* ticks = top.find("tickCount")) {

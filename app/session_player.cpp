@@ -6,6 +6,35 @@
 
 namespace strata::app {
 
+namespace {
+
+// A host error as its number, with what it means when it is one the host names.
+std::string hostErrorText(A_Err error) {
+    const char* meaning = nullptr;
+    switch (error) {
+        case A_Err_GENERIC:
+            meaning = "a generic failure";
+            break;
+        case A_Err_STRUCT:
+            meaning = "a structure error";
+            break;
+        case A_Err_PARAMETER:
+            meaning = "a bad parameter";
+            break;
+        case A_Err_ALLOC:
+            meaning = "out of memory";
+            break;
+        case A_Err_MISSING_SUITE:
+            meaning = "a missing suite";
+            break;
+        default:
+            break;
+    }
+    return std::to_string(error) + (meaning != nullptr ? std::string(" (") + meaning + ")" : "");
+}
+
+}  // namespace
+
 void setUpSession(standin::Host& host, const Session& session,
                   const std::filesystem::path& pluginFolder) {
     try {
@@ -15,14 +44,21 @@ void setUpSession(standin::Host& host, const Session& session,
             host.setProject(standin::readScene(session.sceneInline, session.file + ": scene"));
         }
     } catch (const standin::FileError& e) {
-        throw SessionError(e.what());
+        // A scene file's message names the scene file; the session's key says where it was named.
+        throw SessionError(session.sceneFile ? session.file + ": scene: " + e.what() : e.what());
     }
     standin::setTickCount(session.tickCount);
     for (const std::string& name : session.plugins) {
+        const std::string plugin = session.file + ": plug-in \"" + standin::shortText(name) + "\"";
+        A_Err started = A_Err_NONE;
         try {
-            host.loadPlugin(name, standin::pluginFile(pluginFolder, name));
+            started = host.loadPlugin(name, standin::pluginFile(pluginFolder, name)).entryResult;
         } catch (const standin::ModuleError& e) {
-            throw SessionError(session.file + ": plug-in \"" + name + "\": " + e.what());
+            throw SessionError(plugin + ": " + e.what());
+        }
+        if (started != A_Err_NONE) {
+            throw SessionError(plugin + ": its entry function failed with the host's error " +
+                               hostErrorText(started));
         }
     }
 }

@@ -53,8 +53,8 @@ double readNumber(JsonObject& o, const char* key) {
 template <typename Action, typename... Values>
 void actOnItem(standin::Host& host, const std::string& what, const PaletteItem& target,
                Action action, const Values&... values) {
-    const std::string name =
-        what + "item " + std::to_string(target.item) + " of '" + target.palette + "'";
+    const std::string name = what + "item " + std::to_string(target.item) + " of '" +
+                             standin::shortText(target.palette) + "'";
     host.runEntry(name, [&] { action(host.shell(), target.palette, target.item, values...); });
 }
 
@@ -103,15 +103,15 @@ const Json& expectedPlace(standin::Host& host, const ExpectStep& step, const Jso
                 const Json& items = palette["items"];
                 const auto index = static_cast<size_t>(*step.item - 1);
                 if (index < items.size()) return items[index];
-                throw SessionError("the palette '" + step.name + "' has no item " +
-                                   std::to_string(*step.item));
+                throw SessionError("the palette '" + standin::shortText(step.name) +
+                                   "' has no item " + std::to_string(*step.item));
             }
-            throw SessionError("there is no palette '" + step.name + "'");
+            throw SessionError("there is no palette '" + standin::shortText(step.name) + "'");
         case ExpectStep::Where::menu:
             for (const Json& entry : result["menu"]) {
                 if (entry["text"] == step.name) return entry;
             }
-            throw SessionError("there is no menu command '" + step.name + "'");
+            throw SessionError("there is no menu command '" + standin::shortText(step.name) + "'");
     }
     throw SessionError("the result does not hold what the step looks at");
 }
@@ -121,10 +121,10 @@ std::string describeWhere(const ExpectStep& step) {
         case ExpectStep::Where::layer:
             return "layer " + describeName(step.layer) + ": ";
         case ExpectStep::Where::palette:
-            return "palette '" + step.name + "'" +
+            return "palette '" + standin::shortText(step.name) + "'" +
                    (step.item ? " item " + std::to_string(*step.item) : std::string()) + ": ";
         case ExpectStep::Where::menu:
-            return "menu command '" + step.name + "': ";
+            return "menu command '" + standin::shortText(step.name) + "': ";
         case ExpectStep::Where::result:
             break;
     }
@@ -362,8 +362,10 @@ ExpectStep read<ExpectStep>(JsonObject& o, const Json& object) {
     static const std::set<std::string> kControl = {"do",   "layer", "palette",
                                                    "item", "menu",  "within"};
     step.expected = Json::object();
+    // The keys are unique, so each is added at the end without looking for it first.
+    auto& expectedKeys = step.expected.get_ref<Json::object_t&>();
     for (const auto& [key, expected] : object.items()) {
-        if (kControl.count(key) == 0) step.expected[key] = expected;
+        if (kControl.count(key) == 0) expectedKeys.emplace_back(key, expected);
         o.find(key);
     }
     if (step.expected.empty()) o.place().fail("at least one value to expect");
@@ -424,7 +426,7 @@ void playStepAction(standin::Host& host, const Step& step) {
 
 std::string describeName(const NameOrId& name) {
     if (const auto* id = std::get_if<long long>(&name)) return std::to_string(*id);
-    return "\"" + std::get<std::string>(name) + "\"";
+    return "\"" + standin::shortText(std::get<std::string>(name)) + "\"";
 }
 
 std::string describeStep(const Step& step) {

@@ -13,6 +13,9 @@ class UndoGroup {
     UndoGroup(SuiteHandler& suites, const char* undoName);
     // Closes it when it was opened.
     ~UndoGroup();
+    // False when the host refused to open the group: a tool then writes nothing, since its
+    // changes would not be one step that one Undo reverses.
+    bool opened() const { return opened_; }
     UndoGroup(const UndoGroup&) = delete;
     UndoGroup& operator=(const UndoGroup&) = delete;
 

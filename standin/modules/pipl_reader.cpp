@@ -6,7 +6,8 @@ namespace strata::standin {
 
 namespace {
 
-// Bounds-checked little-endian reader; a read past the end marks the reader as truncated.
+// Bounds-checked little-endian reader; a read past the end marks the reader as truncated and
+// gives zeros, allocating nothing for the bytes that are not there.
 class ByteReader {
   public:
     explicit ByteReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
@@ -19,13 +20,13 @@ class ByteReader {
     // A four-character code, stored with its bytes reversed.
     std::string code() {
         std::vector<std::uint8_t> raw = take(4);
-        return {raw.rbegin(), raw.rend()};
+        return truncated_ ? std::string() : std::string(raw.rbegin(), raw.rend());
     }
     std::vector<std::uint8_t> take(std::size_t n) {
         if (n > remaining()) {
             truncated_ = true;
             pos_ = bytes_.size();
-            return std::vector<std::uint8_t>(n, 0);
+            return {};
         }
         std::vector<std::uint8_t> out(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
                                       bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
@@ -37,8 +38,8 @@ class ByteReader {
     std::uint64_t little(int n) {
         std::vector<std::uint8_t> raw = take(static_cast<std::size_t>(n));
         std::uint64_t v = 0;
-        for (int i = n - 1; i >= 0; --i)
-            v = (v << 8) | raw[static_cast<std::size_t>(i)];
+        for (auto it = raw.rbegin(); it != raw.rend(); ++it)
+            v = (v << 8) | *it;
         return v;
     }
 
@@ -56,6 +57,18 @@ std::optional<std::string> zeroTerminatedText(const std::vector<std::uint8_t>& d
     const auto end = std::find(data.begin(), data.end(), 0);
     if (end == data.end()) return std::nullopt;
     return std::string(data.begin(), end);
+}
+
+// An entry point is a C function's name.
+bool isFunctionName(const std::string& name) {
+    constexpr std::size_t kLongest = 255;
+    const auto letter = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    return name.size() <= kLongest &&
+           std::all_of(name.begin(), name.end(),
+                       [&](char c) { return letter(c) || (c >= '0' && c <= '9'); }) &&
+           (name.empty() || letter(name[0]));
 }
 
 PiplReadResult fail(std::string message) {
@@ -79,6 +92,7 @@ std::string applyProperty(PiplInfo& info, const std::string& key,
     } else if (key == "wx86") {
         auto text = zeroTerminatedText(data);
         if (!text) return "the entry point name has no terminating zero";
+        if (!isFunctionName(*text)) return "the entry point name is not a function's name";
         info.entryPoint = *text;
     }
     return {};
@@ -95,6 +109,8 @@ PiplReadResult readPipl(const std::vector<std::uint8_t>& bytes) {
     if (format != 1)
         return fail("the PiPL has resource format " + std::to_string(format) + ", not 1");
 
+    // Each property takes at least its header's bytes, so the loop ends with the bytes however
+    // large the count; a length is checked against the bytes left before its data is copied.
     PiplInfo info;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::string vendor = r.code();

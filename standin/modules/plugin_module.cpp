@@ -1,5 +1,7 @@
 #include "standin/modules/plugin_module.h"
 
+#include <algorithm>
+
 namespace strata::standin {
 
 namespace {
@@ -18,6 +20,11 @@ std::unique_ptr<PluginModule> PluginModule::open(const std::filesystem::path& pa
     PiplReadResult pipl = readPipl(*file.pipl);
     if (!pipl.info) refuse(path, pipl.error);
 
+    const std::string& entryName = pipl.info->entryPoint;
+    if (std::find(file.exports.begin(), file.exports.end(), entryName) == file.exports.end()) {
+        refuse(path, "it does not export the entry point '" + entryName + "' that its PiPL names");
+    }
+
     std::unique_ptr<PluginModule> module(new PluginModule());
     module->path_ = path;
     module->pipl_ = *pipl.info;
@@ -27,8 +34,7 @@ std::unique_ptr<PluginModule> PluginModule::open(const std::filesystem::path& pa
     if (!module->library_) refuse(path, error);
     const LoadedLibrary::Symbol entry = module->library_->symbol(module->pipl_.entryPoint);
     if (entry == nullptr) {
-        refuse(path, "it does not export the entry point '" + module->pipl_.entryPoint +
-                         "' that its PiPL names");
+        refuse(path, "it does not export the entry point '" + entryName + "' that its PiPL names");
     }
     module->entry_ = reinterpret_cast<AEGP_PluginInitFuncPrototype>(entry);
     return module;

@@ -42,7 +42,8 @@ class LoadedLibrary {
     LoadedLibrary(const LoadedLibrary&) = delete;
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
 
-    // The address of the exported function with this name, or null.
+    // The address of the function with this name that the module itself exports, or null (a
+    // name only its dependencies define, or one it forwards to another library, is not its).
     Symbol symbol(const std::string& name) const;
 
   private:

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <link.h>
 
 #include <fstream>
 #include <iterator>
@@ -20,7 +21,8 @@ ModuleFileContents readModuleFile(const std::filesystem::path& path) {
 
 std::unique_ptr<LoadedLibrary> LoadedLibrary::load(const std::filesystem::path& path,
                                                    std::string& error) {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // A name without a folder would send the loader searching the system's library folders.
+    void* handle = dlopen(std::filesystem::absolute(path).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         error = dlerror();
         return nullptr;
@@ -32,8 +34,20 @@ LoadedLibrary::~LoadedLibrary() {
     dlclose(handle_);
 }
 
+// dlsym also searches the libraries the module depends on; a symbol counts only when the
+// object that defines it is the module itself.
 LoadedLibrary::Symbol LoadedLibrary::symbol(const std::string& name) const {
-    return reinterpret_cast<Symbol>(dlsym(handle_, name.c_str()));
+    void* const address = dlsym(handle_, name.c_str());
+    if (address == nullptr) return nullptr;
+    link_map* own = nullptr;
+    link_map* definer = nullptr;
+    Dl_info info{};
+    if (dlinfo(handle_, RTLD_DI_LINKMAP, &own) != 0 ||
+        dladdr1(address, &info, reinterpret_cast<void**>(&definer), RTLD_DL_LINKMAP) == 0 ||
+        definer != own) {
+        return nullptr;
+    }
+    return reinterpret_cast<Symbol>(address);
 }
 
 }  // namespace strata::standin

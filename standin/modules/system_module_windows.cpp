@@ -84,7 +84,9 @@ const IMAGE_NT_HEADERS64* imageHeaders(const std::uint8_t* base) {
     return nt;
 }
 
-// The names in the export directory; every address is checked against the image's size.
+// The names in the export directory of functions the module holds itself (a forwarded name,
+// whose address points back into the directory, is another library's); every address is
+// checked against the image's size.
 std::vector<std::string> exportedNames(const std::uint8_t* base, const IMAGE_NT_HEADERS64& nt) {
     const std::uint64_t imageSize = nt.OptionalHeader.SizeOfImage;
     const auto inImage = [&](std::uint64_t rva, std::uint64_t size) {
@@ -94,12 +96,25 @@ std::vector<std::string> exportedNames(const std::uint8_t* base, const IMAGE_NT_
     if (dir.Size == 0 || !inImage(dir.VirtualAddress, sizeof(IMAGE_EXPORT_DIRECTORY))) return {};
     const auto* exports =
         reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
-    if (!inImage(exports->AddressOfNames, std::uint64_t{exports->NumberOfNames} * 4)) return {};
+    if (!inImage(exports->AddressOfNames, std::uint64_t{exports->NumberOfNames} * 4) ||
+        !inImage(exports->AddressOfNameOrdinals, std::uint64_t{exports->NumberOfNames} * 2) ||
+        !inImage(exports->AddressOfFunctions, std::uint64_t{exports->NumberOfFunctions} * 4)) {
+        return {};
+    }
+    const auto forwarded = [&](DWORD i) {
+        WORD ordinal = 0;
+        std::memcpy(&ordinal, base + exports->AddressOfNameOrdinals + std::uint64_t{i} * 2, 2);
+        if (ordinal >= exports->NumberOfFunctions) return true;  // names nothing
+        DWORD functionRva = 0;
+        std::memcpy(&functionRva, base + exports->AddressOfFunctions + std::uint64_t{ordinal} * 4,
+                    4);
+        return functionRva >= dir.VirtualAddress && functionRva - dir.VirtualAddress < dir.Size;
+    };
     std::vector<std::string> names;
     for (DWORD i = 0; i < exports->NumberOfNames; ++i) {
         DWORD nameRva = 0;
         std::memcpy(&nameRva, base + exports->AddressOfNames + std::uint64_t{i} * 4, 4);
-        if (!inImage(nameRva, 1)) continue;
+        if (!inImage(nameRva, 1) || forwarded(i)) continue;
         const auto* name = reinterpret_cast<const char*>(base + nameRva);
         names.emplace_back(name, strnlen(name, imageSize - nameRva));
     }
@@ -136,8 +151,17 @@ LoadedLibrary::~LoadedLibrary() {
     FreeLibrary(static_cast<HMODULE>(handle_));
 }
 
+// A forwarded export resolves to an address in another library: a symbol counts only when it
+// lies in the module's own image.
 LoadedLibrary::Symbol LoadedLibrary::symbol(const std::string& name) const {
-    return reinterpret_cast<Symbol>(GetProcAddress(static_cast<HMODULE>(handle_), name.c_str()));
+    const auto module = static_cast<HMODULE>(handle_);
+    const FARPROC address = GetProcAddress(module, name.c_str());
+    if (address == nullptr) return nullptr;
+    const auto* base = reinterpret_cast<const std::uint8_t*>(module);
+    const auto* at = reinterpret_cast<const std::uint8_t*>(address);
+    const IMAGE_NT_HEADERS64* nt = imageHeaders(base);
+    if (nt == nullptr || at < base || at >= base + nt->OptionalHeader.SizeOfImage) return nullptr;
+    return reinterpret_cast<Symbol>(address);
 }
 
 }  // namespace strata::standin

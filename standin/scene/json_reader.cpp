@@ -9,24 +9,80 @@ namespace {
 
 constexpr size_t kShortValue = 40;
 
-std::string shortForm(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > kShortValue) text = text.substr(0, kShortValue - 3) + "...";
-    return text;
+// The length of the text's first `length` bytes, not splitting a UTF-8 sequence.
+size_t wholeCharacters(const std::string& text, size_t length) {
+    if (length >= text.size()) return text.size();
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
+std::string cut(std::string text, size_t length) {
+    if (text.size() <= length) return text;
+    text.resize(wholeCharacters(text, length - 3));
+    return text + "...";
+}
+
+// Appends the value as JSON until `out` holds more than `limit` characters.
+void appendShortForm(const Json& value, std::string& out, size_t limit) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        const std::string head = text.substr(0, wholeCharacters(text, limit + 1));
+        out += Json(head).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    if (!value.is_structured()) {
+        out += value.dump();
+        return;
+    }
+    out += value.is_array() ? '[' : '{';
+    for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+        if (it != value.begin()) out += ',';
+        if (value.is_object()) appendShortForm(Json(it.key()), out, limit);
+        if (value.is_object()) out += ':';
+        appendShortForm(*it, out, limit);
+    }
+    out += value.is_array() ? ']' : '}';
 }
 
 std::string listed(const std::vector<std::string>& keys) {
+    constexpr size_t kListed = 400;
     std::string text;
-    for (const std::string& key : keys) {
-        text += (text.empty() ? "" : ", ") + key;
+    for (size_t i = 0; i < keys.size() && text.size() <= kListed; ++i) {
+        text += (text.empty() ? "" : ", ") + keys[i];
     }
-    return text.empty() ? "none" : text;
+    return text.empty() ? "none" : cut(std::move(text), kListed);
 }
 
 }  // namespace
 
+std::string shortText(const std::string& text, size_t length) {
+    std::string escaped;
+    for (size_t i = 0; i < text.size() && escaped.size() <= length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != 0x7F) {
+            escaped += static_cast<char>(c);
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else {
+            constexpr const char* kHex = "0123456789abcdef";
+            escaped += std::string("\\x") + kHex[c >> 4] + kHex[c & 0xF];
+        }
+    }
+    return cut(std::move(escaped), length);
+}
+
+std::string shortForm(const Json& value) {
+    std::string text;
+    appendShortForm(value, text, kShortValue);
+    return cut(std::move(text), kShortValue);
+}
+
 JsonPlace JsonPlace::key(const std::string& name) const {
-    return {file, path.empty() ? name : path + "." + name};
+    const std::string shown = shortText(name);
+    return {file, path.empty() ? shown : path + "." + shown};
 }
 
 JsonPlace JsonPlace::index(size_t i) const {
@@ -44,12 +100,32 @@ void JsonPlace::fail(const std::string& expected, const Json& found) const {
 JsonObject::JsonObject(const Json& value, JsonPlace place)
     : value_(value), place_(std::move(place)) {
     if (!value_.is_object()) place_.fail("an object", value_);
+    asked_.assign(value_.size(), false);
+}
+
+size_t JsonObject::position(const std::string& key) {
+    const Json::object_t& fields = value_.get_ref<const Json::object_t&>();
+    if (fields.size() <= kScanned) {
+        const auto it = std::find_if(fields.begin(), fields.end(),
+                                     [&](const auto& field) { return field.first == key; });
+        return static_cast<size_t>(it - fields.begin());
+    }
+    if (index_.empty()) {
+        index_.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            index_.emplace(fields.begin()[static_cast<std::ptrdiff_t>(i)].first, i);
+        }
+    }
+    const auto it = index_.find(key);
+    return it == index_.end() ? fields.size() : it->second;
 }
 
 const Json* JsonObject::find(const std::string& key) {
-    asked_.push_back(key);
-    const auto it = value_.find(key);
-    return it == value_.end() ? nullptr : &*it;
+    wanted_.push_back(key);
+    const size_t at = position(key);
+    if (at == asked_.size()) return nullptr;
+    asked_[at] = true;
+    return &value_.get_ref<const Json::object_t&>().begin()[static_cast<std::ptrdiff_t>(at)].second;
 }
 
 const Json& JsonObject::get(const std::string& key) {
@@ -59,12 +135,12 @@ const Json& JsonObject::get(const std::string& key) {
 }
 
 void JsonObject::finish() const {
-    for (const auto& [key, value] : value_.items()) {
-        if (std::find(asked_.begin(), asked_.end(), key) == asked_.end()) {
-            place_.key(key).fail("no key \"" + key + "\" here (the keys are: " + listed(asked_) +
-                                 ")");
-        }
-    }
+    const auto unasked = std::find(asked_.begin(), asked_.end(), false);
+    if (unasked == asked_.end()) return;
+    const std::string& key =
+        value_.get_ref<const Json::object_t&>().begin()[unasked - asked_.begin()].first;
+    place_.key(key).fail("no key \"" + shortText(key) +
+                         "\" here (the keys are: " + listed(wanted_) + ")");
 }
 
 double readNumber(const Json& value, const JsonPlace& place) {
@@ -112,6 +188,13 @@ Vector3 readVector3(const Json& value, const JsonPlace& place) {
         v[i] = readNumber(value[static_cast<size_t>(i)], place.index(static_cast<size_t>(i)));
     }
     return v;
+}
+
+void readFormat(JsonObject& top, const char* format) {
+    const Json& found = top.get("format");
+    if (!found.is_string() || found.get<std::string>() != format) {
+        top.place("format").fail(std::string("\"") + format + "\"", found);
+    }
 }
 
 }  // namespace strata::standin

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,12 @@ namespace strata::standin {
 
 using Json = nlohmann::ordered_json;
 
+// The text cut to about `length` characters (ending in "..." when cut), control characters
+// escaped, for echoing a user's text in a message.
+std::string shortText(const std::string& text, size_t length = 40);
+// A short form of the value as JSON, written out only as far as it is shown.
+std::string shortForm(const Json& value);
+
 // A file the host refuses; the message says which file, where in it and what was expected.
 class FileError : public std::runtime_error {
   public:
@@ -25,7 +33,7 @@ class FileError : public std::runtime_error {
 // Where a value is.
 struct JsonPlace {
     std::string file;
-    std::string path;  // empty at the top level
+    std::string path;  // empty at the top level; keys in it are cut short
 
     JsonPlace key(const std::string& name) const;
     JsonPlace index(size_t i) const;
@@ -35,7 +43,7 @@ struct JsonPlace {
     [[noreturn]] void fail(const std::string& expected, const Json& found) const;
 };
 
-// One JSON object read key by key.
+// One JSON object read key by key, in time proportional to its size and the keys asked.
 class JsonObject {
   public:
     // Fails unless the value is an object.
@@ -51,9 +59,16 @@ class JsonObject {
     void finish() const;
 
   private:
+    static constexpr size_t kScanned = 16;  // objects up to this size are searched key by key
+
+    // The key's position among the object's keys, or their count when it has no such key.
+    size_t position(const std::string& key);
+
     const Json& value_;
     JsonPlace place_;
-    std::vector<std::string> asked_;
+    std::vector<bool> asked_;          // by position: whether the reader asked for the key
+    std::vector<std::string> wanted_;  // the keys asked for, in order, for the message
+    std::unordered_map<std::string_view, size_t> index_;  // positions, for large objects
 };
 
 // Values of one kind. Each fails with what it expected when the value is of another kind.
@@ -63,5 +78,7 @@ bool readBool(const Json& value, const JsonPlace& place);
 std::string readString(const Json& value, const JsonPlace& place);
 const Json& readArray(const Json& value, const JsonPlace& place);
 Vector3 readVector3(const Json& value, const JsonPlace& place);  // [x, y, z], finite
+// Fails unless the object's "format" is exactly the given kind and version.
+void readFormat(JsonObject& top, const char* format);
 
 }  // namespace strata::standin

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "standin/project/host_time.h"
@@ -16,9 +18,12 @@ namespace strata::standin {
 namespace {
 
 constexpr long long kMaxId = std::numeric_limits<A_long>::max();
-constexpr long long kMaxSize = 30000;  // pixels, the largest composition the host makes
-constexpr double kMaxPixelAspect = 100.0;
+constexpr long long kMaxSize = 30000;              // pixels, the largest composition the host makes
+constexpr long long kMaxPixelAspect = 100;         // and 1 / 100 the smallest
 constexpr long long kAspectDenominator = 1000000;  // a pixel aspect number keeps 6 decimals
+
+// Positions by id, so that every reference in the file is looked up in constant time.
+using Positions = std::unordered_map<A_long, size_t>;
 
 // What the second pass still has to read of a composition item.
 struct PendingComp {
@@ -32,27 +37,23 @@ A_long readId(const Json& value, const JsonPlace& place) {
     return static_cast<A_long>(readInteger(value, place, 1, kMaxId));
 }
 
-void readFormat(JsonObject& top) {
-    const Json& format = top.get("format");
-    if (!format.is_string() || format.get<std::string>() != kSceneFormat) {
-        top.place("format").fail(std::string("\"") + kSceneFormat + "\"", format);
-    }
-}
-
-// Both forms share one range: a ratio beyond it would be saved as a number that cannot be read
-// back.
+// Both forms share one range, from 1/100 to 100; a number is kept to 6 decimals, so every
+// ratio in the range is one both forms can give.
 PixelAspect readPixelAspect(const Json& value, const JsonPlace& place) {
-    const char* const range = "a pixel aspect ratio above 0 and at most 100";
+    const char* const range = "a pixel aspect ratio from 0.01 to 100";
+    const auto inRange = [](long long num, long long den) {
+        return num * kMaxPixelAspect >= den && num <= kMaxPixelAspect * den;
+    };
     if (value.is_array()) {
         if (value.size() != 2) place.fail("a number or [numerator, denominator]", value);
         const PixelAspect ratio{readId(value[0], place.index(0)),
                                 static_cast<A_u_long>(readId(value[1], place.index(1)))};
-        if (pixelAspectValue(ratio) > kMaxPixelAspect) place.fail(range, value);
+        if (!inRange(ratio.num, ratio.den)) place.fail(range, value);
         return ratio;
     }
     const double aspect = readNumber(value, place);
+    if (aspect * kMaxPixelAspect < 1.0 || aspect > kMaxPixelAspect) place.fail(range, value);
     const long long num = std::llround(aspect * kAspectDenominator);
-    if (aspect > kMaxPixelAspect || num <= 0) place.fail(range, value);
     const long long divisor = std::gcd(num, kAspectDenominator);
     return {static_cast<A_long>(num / divisor),
             static_cast<A_u_long>(kAspectDenominator / divisor)};
@@ -76,18 +77,21 @@ AEGP_ObjectType readKind(const Json& value, const JsonPlace& place) {
     place.fail("one of \"av\", \"text\", \"camera\" or \"light\"", value);
 }
 
+// A composition's current time and its keyframes' times share one range, the times the host
+// can hand a plug-in.
+double readTime(const Json& value, const JsonPlace& place) {
+    const double seconds = readNumber(value, place);
+    if (seconds < 0.0 || seconds > kLatestTime) place.fail("a time from 0 to 35000 seconds", value);
+    return seconds;
+}
+
 Composition readCompSettings(JsonObject& o) {
     Composition comp;
     if (const Json* rate = o.find("frameRate")) {
         comp.frameRate = readNumber(*rate, o.place("frameRate"));
         if (comp.frameRate <= 0.0) o.place("frameRate").fail("a frame rate above 0", *rate);
     }
-    if (const Json* time = o.find("time")) {
-        comp.time = readNumber(*time, o.place("time"));
-        if (comp.time < 0.0 || comp.time > kLatestTime) {
-            o.place("time").fail("a time from 0 to 35000 seconds", *time);
-        }
-    }
+    if (const Json* time = o.find("time")) comp.time = readTime(*time, o.place("time"));
     return comp;
 }
 
@@ -126,7 +130,7 @@ std::vector<Keyframe> readKeyframes(const Json& value, const JsonPlace& place, i
     std::vector<Keyframe> keyframes;
     for (size_t i = 0; i < keys.size(); ++i) {
         JsonObject o(keys[i], place.index(i));
-        Keyframe key{readNumber(o.get("time"), o.place("time")),
+        Keyframe key{readTime(o.get("time"), o.place("time")),
                      readStreamNumbers(o.get("value"), o.place("value"), dimension)};
         if (!keyframes.empty() && key.time <= keyframes.back().time) {
             o.place("time").fail("a time later than the keyframe before", keys[i]["time"]);
@@ -137,7 +141,7 @@ std::vector<Keyframe> readKeyframes(const Json& value, const JsonPlace& place, i
     return keyframes;
 }
 
-Stream readStream(const Json& value, const JsonPlace& place, int dimension) {
+Stream readStreamValue(const Json& value, const JsonPlace& place, int dimension) {
     if (!value.is_object()) return Stream{readStreamNumbers(value, place, dimension), {}, {}};
     JsonObject o(value, place);
     Stream stream;
@@ -159,9 +163,40 @@ Stream readStream(const Json& value, const JsonPlace& place, int dimension) {
     return stream;
 }
 
-const Item* readSource(JsonObject& o, const Project& project, const Item& comp) {
+// A camera's zoom is above 0 at every keyframe (between them it is linear), with and without
+// its expression: the camera's picture scales by it.
+bool zoomAboveZero(const Stream& zoom) {
+    std::vector<double> values{zoom.value.x};
+    if (hasKeyframes(zoom)) values.clear();
+    for (const Keyframe& key : zoom.keyframes) {
+        values.push_back(key.value.x);
+    }
+    return std::all_of(values.begin(), values.end(), [&](double value) {
+        return value > 0.0 && (!zoom.expression || value + zoom.expression->x > 0.0);
+    });
+}
+
+Stream readStream(const Json& value, const JsonPlace& place, const StreamInfo& info) {
+    Stream stream = readStreamValue(value, place, info.dimension);
+    if (info.number == AEGP_LayerStream_ZOOM && !zoomAboveZero(stream)) {
+        place.fail("a zoom above 0, with its expression added too", value);
+    }
+    return stream;
+}
+
+Positions itemPositions(const Project& project) {
+    Positions items;
+    for (size_t i = 0; i < project.items.size(); ++i) {
+        items.emplace(project.items[i].id, i);
+    }
+    return items;
+}
+
+const Item* readSource(JsonObject& o, const Project& project, const Positions& items,
+                       const Item& comp) {
     const Json& value = o.get("source");
-    const Item* source = findItem(project, readId(value, o.place("source")));
+    const auto found = items.find(readId(value, o.place("source")));
+    const Item* source = found == items.end() ? nullptr : &project.items[found->second];
     if (source == nullptr || source->type == AEGP_ItemType_FOLDER || source == &comp) {
         o.place("source").fail("the id of a footage, solid or other composition item", value);
     }
@@ -169,7 +204,7 @@ const Item* readSource(JsonObject& o, const Project& project, const Item& comp) 
 }
 
 Layer readLayer(const Json& value, const JsonPlace& place, const Project& project,
-                const Item& comp) {
+                const Positions& items, const Item& comp) {
     JsonObject o(value, place);
     Layer layer;
     layer.id = readId(o.get("id"), o.place("id"));
@@ -177,7 +212,7 @@ Layer readLayer(const Json& value, const JsonPlace& place, const Project& projec
     if (const Json* name = o.find("name")) layer.name = readString(*name, o.place("name"));
     const Item* source = nullptr;
     if (layer.kind == AEGP_ObjectType_AV) {
-        source = readSource(o, project, comp);
+        source = readSource(o, project, items, comp);
         layer.source = source->id;
     }
     const bool cameraOrLight = isCameraOrLight(layer.kind);
@@ -202,53 +237,86 @@ Layer readLayer(const Json& value, const JsonPlace& place, const Project& projec
         const Json* stream = o.find(info.key);
         layer.streams[info.number] =
             stream != nullptr
-                ? readStream(*stream, o.place(info.key), info.dimension)
+                ? readStream(*stream, o.place(info.key), info)
                 : Stream{defaultStreamValue(comp, source, layer.kind, info.number), {}, {}};
     }
     o.finish();
     return layer;
 }
 
+// The first layer, in index order, that is its own ancestor. Each layer is walked once: a walk
+// stops at a layer walked before, and a cycle shows as a walk reaching its own path.
+std::optional<size_t> firstOwnAncestor(const std::vector<std::optional<size_t>>& parents) {
+    enum class Walk : char { notYet, onPath, done };
+    std::vector<Walk> walk(parents.size(), Walk::notYet);
+    std::optional<size_t> first;
+    std::vector<size_t> path;
+    for (size_t start = 0; start < parents.size(); ++start) {
+        path.clear();
+        std::optional<size_t> at = start;
+        while (at && walk[*at] == Walk::notYet) {
+            walk[*at] = Walk::onPath;
+            path.push_back(*at);
+            at = parents[*at];
+        }
+        if (at && walk[*at] == Walk::onPath) {
+            const size_t cycleStart = *at;
+            for (auto it = std::find(path.begin(), path.end(), cycleStart); it != path.end();
+                 ++it) {
+                first = std::min(first.value_or(*it), *it);
+            }
+        }
+        for (const size_t i : path) {
+            walk[i] = Walk::done;
+        }
+    }
+    return first;
+}
+
 // Every parent is another layer of the composition and every parent chain ends.
-void checkParents(const Composition& comp, const JsonPlace& layersPlace) {
+void checkParents(const Composition& comp, const Positions& layers, const JsonPlace& layersPlace) {
+    std::vector<std::optional<size_t>> parents(comp.layers.size());
     for (size_t i = 0; i < comp.layers.size(); ++i) {
         const Layer& layer = comp.layers[i];
         if (!layer.parent) continue;
-        const JsonPlace place = layersPlace.index(i).key("parent");
-        if (findLayer(comp, *layer.parent) == nullptr) {
-            place.fail("the id of another layer of this composition", Json(*layer.parent));
+        const auto parent = layers.find(*layer.parent);
+        if (parent == layers.end()) {
+            layersPlace.index(i).key("parent").fail("the id of another layer of this composition",
+                                                    Json(*layer.parent));
         }
-        const Layer* ancestor = &layer;
-        for (size_t step = 0; step < comp.layers.size() && ancestor->parent; ++step) {
-            ancestor = findLayer(comp, *ancestor->parent);
-            if (ancestor == nullptr) break;
-            if (ancestor == &layer) {
-                place.fail("a parent chain that ends, but layer " + std::to_string(layer.id) +
-                               " is its own ancestor",
-                           Json(*layer.parent));
-            }
-        }
+        parents[i] = parent->second;
+    }
+    if (const std::optional<size_t> i = firstOwnAncestor(parents)) {
+        const Layer& layer = comp.layers[*i];
+        layersPlace.index(*i).key("parent").fail("a parent chain that ends, but layer " +
+                                                     std::to_string(layer.id) +
+                                                     " is its own ancestor",
+                                                 Json(*layer.parent));
     }
 }
 
-void readLayers(const PendingComp& pending, Project& project) {
+// The layers of a composition, by id.
+Positions readLayers(const PendingComp& pending, const Positions& items, Project& project) {
     Item& item = project.items[pending.item];
-    if (pending.layers == nullptr) return;
+    Positions positions;
+    if (pending.layers == nullptr) return positions;
     const JsonPlace place = pending.place.key("layers");
     const Json& layers = readArray(*pending.layers, place);
+    item.comp->layers.reserve(layers.size());
     for (size_t i = 0; i < layers.size(); ++i) {
-        Layer layer = readLayer(layers[i], place.index(i), project, item);
-        if (findLayer(*item.comp, layer.id) != nullptr) {
+        Layer layer = readLayer(layers[i], place.index(i), project, items, item);
+        if (!positions.emplace(layer.id, i).second) {
             place.index(i).key("id").fail("a layer id not used before in this composition",
                                           Json(layer.id));
         }
         item.comp->layers.push_back(std::move(layer));
     }
-    checkParents(*item.comp, place);
+    checkParents(*item.comp, positions, place);
+    return positions;
 }
 
 SelectionEntry readSelectionEntry(const Json& value, const JsonPlace& place,
-                                  const Composition& comp) {
+                                  const Positions& layers) {
     constexpr std::pair<const char*, AEGP_CollectionItemType> kTypes[] = {
         {"layer", AEGP_CollectionItemType_LAYER},
         {"mask", AEGP_CollectionItemType_MASK},
@@ -260,7 +328,7 @@ SelectionEntry readSelectionEntry(const Json& value, const JsonPlace& place,
         if (layer == nullptr) continue;
         if (entry) place.fail("exactly one of the keys \"layer\", \"mask\" or \"effect\"");
         entry = SelectionEntry{type, readId(*layer, o.place(key))};
-        if (findLayer(comp, entry->layer) == nullptr) {
+        if (!layers.contains(entry->layer)) {
             o.place(key).fail("the id of a layer of this composition", *layer);
         }
     }
@@ -269,17 +337,16 @@ SelectionEntry readSelectionEntry(const Json& value, const JsonPlace& place,
     return *entry;
 }
 
-void readSelection(const PendingComp& pending, Project& project) {
+void readSelection(const PendingComp& pending, const Positions& layers, Project& project) {
     Composition& comp = *project.items[pending.item].comp;
     if (pending.selection == nullptr) return;
     const JsonPlace place = pending.place.key("selection");
     const Json& selection = readArray(*pending.selection, place);
+    std::unordered_set<AEGP_LayerIDVal> selectedLayers;
     for (size_t i = 0; i < selection.size(); ++i) {
-        const SelectionEntry entry = readSelectionEntry(selection[i], place.index(i), comp);
-        const bool layerAgain =
-            entry.type == AEGP_CollectionItemType_LAYER &&
-            std::find(comp.selection.begin(), comp.selection.end(), entry) != comp.selection.end();
-        if (layerAgain) {
+        const SelectionEntry entry = readSelectionEntry(selection[i], place.index(i), layers);
+        if (entry.type == AEGP_CollectionItemType_LAYER &&
+            !selectedLayers.insert(entry.layer).second) {
             place.index(i).key("layer").fail("a layer not selected before", Json(entry.layer));
         }
         comp.selection.push_back(entry);
@@ -290,15 +357,17 @@ void readSelection(const PendingComp& pending, Project& project) {
 
 Project readScene(const Json& scene, const std::string& fileName) {
     JsonObject top(scene, JsonPlace{fileName, ""});
-    readFormat(top);
+    readFormat(top, kSceneFormat);
     Project project;
     std::vector<PendingComp> pending;
+    Positions positions;
     const JsonPlace itemsPlace = top.place("items");
     const Json& items = readArray(top.get("items"), itemsPlace);
+    project.items.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         PendingComp comp{i, itemsPlace.index(i)};
         Item item = readItem(items[i], comp.place, comp);
-        if (findItem(project, item.id) != nullptr) {
+        if (!positions.emplace(item.id, i).second) {
             comp.place.key("id").fail("an item id not used before", Json(item.id));
         }
         if (isComposition(item)) pending.push_back(comp);
@@ -306,14 +375,14 @@ Project readScene(const Json& scene, const std::string& fileName) {
     }
     if (const Json* active = top.find("activeItem"); active != nullptr && !active->is_null()) {
         project.activeItem = readId(*active, top.place("activeItem"));
-        if (findItem(project, *project.activeItem) == nullptr) {
+        if (!positions.contains(*project.activeItem)) {
             top.place("activeItem").fail("the id of an item", *active);
         }
     }
     top.finish();
     for (const PendingComp& comp : pending) {
-        readLayers(comp, project);
-        readSelection(comp, project);
+        const Positions layers = readLayers(comp, positions, project);
+        readSelection(comp, layers, project);
     }
     return project;
 }
@@ -324,11 +393,11 @@ Project loadSceneFile(const std::filesystem::path& path) {
 
 Layer readSceneLayer(const Json& layer, const JsonPlace& place, const Project& project,
                      const Item& comp) {
-    return readLayer(layer, place, project, comp);
+    return readLayer(layer, place, project, itemPositions(project), comp);
 }
 
-Stream readSceneStream(const Json& stream, const JsonPlace& place, int dimension) {
-    return readStream(stream, place, dimension);
+Stream readSceneStream(const Json& stream, const JsonPlace& place, const StreamInfo& info) {
+    return readStream(stream, place, info);
 }
 
 }  // namespace strata::standin

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "standin/host/action_error.h"
+#include "standin/scene/json_reader.h"
 #include "standin/shell/popup_list.h"
 
 namespace strata::standin {
@@ -13,7 +14,7 @@ namespace {
 const Dialog& visiblePalette(const ShellServices& shell, std::string_view palette) {
     const Dialog* dialog = shell.dialogs().findDialog(palette);
     if (dialog == nullptr) {
-        throw ActionError("there is no palette '" + std::string(palette) + "'");
+        throw ActionError("there is no palette '" + shortText(std::string(palette)) + "'");
     }
     if (!dialog->visible) {
         throw ActionError("the palette '" + std::string(palette) + "' is hidden");
@@ -101,7 +102,7 @@ void chooseEntry(ShellServices& shell, std::string_view palette, int number,
     DialogItem& item = shell.dialogs().item(handle);
     if (item.kind != ItemKind::popupList) refuse(shell, handle, number, "is no popup list");
     if (!selectEntryByText(item, entry)) {
-        refuse(shell, handle, number, "has no entry '" + std::string(entry) + "'");
+        refuse(shell, handle, number, "has no entry '" + shortText(std::string(entry)) + "'");
     }
     shell.notify(handle, kADMUserChangedNotifier);
 }

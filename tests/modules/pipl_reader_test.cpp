@@ -90,6 +90,25 @@ TEST(PiplReader, RefusesMalformedLists) {
         {"another kind", withByte(kStrataDepthPipl, kindData, 'T'), "of kind 'AEgT'"},
         {"no kind", withByte(kStrataDepthPipl, 14, 'x'), "no kind property"},
         {"name past its data", withByte(kStrataDepthPipl, nameData, 40), "name property's text"},
+        // Lengths and counts far beyond the bytes: refused without allocating for them.
+        {"a 4 GB name",
+         [&] {
+             auto b = kStrataDepthPipl;
+             for (std::size_t i = nameData - 4; i < nameData; ++i)
+                 b[i] = 0xFF;
+             return b;
+         }(),
+         "truncated in property 2 of 5"},
+        {"4 billion properties",
+         [] {
+             auto b = kStrataDepthPipl;
+             for (std::size_t i = 6; i < 10; ++i)
+                 b[i] = 0xFF;
+             return b;
+         }(),
+         "truncated in property 6 of 4294967295"},
+        {"an entry that is no function's name", withByte(kStrataDepthPipl, entryData, '-'),
+         "the entry point name is not a function's name"},
         {"entry without a zero",
          [] {
              auto b = kStrataDepthPipl;

@@ -25,6 +25,17 @@ TEST(PluginModule, OpensAModuleAndFindsTheEntryItsPiplNames) {
     EXPECT_EQ(module->entry()(nullptr, 0, 0, "", "", 7, nullptr), 7001);
 }
 
+TEST(PluginModule, OpensAModuleNamedByItsFileInTheCurrentFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(kFixtures);
+    std::unique_ptr<PluginModule> module;
+    EXPECT_NO_THROW(module =
+                        PluginModule::open(std::string("Fixture Good") + STRATA_PLUGIN_SUFFIX));
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->entry()(nullptr, 0, 0, "", "", 3, nullptr), 3001);
+}
+
 TEST(PluginModule, TwoModulesFromOneSourceKeepSeparateGlobals) {
     const auto good = PluginModule::open(fixture("Fixture Good"));
     const auto twin = PluginModule::open(fixture("Fixture Twin"));
@@ -46,6 +57,8 @@ TEST(PluginModule, RefusesBrokenModulesWithMessagesNamingTheFile) {
 #ifndef _WIN32
         {"Fixture Other Kind", "of kind '8BFM'"},
         {"Fixture Cut PiPL", "truncated in property 2 of 5"},
+        // dlsym would find the C library's abort among the module's dependencies.
+        {"Fixture Abort Entry", "does not export the entry point 'abort'"},
 #endif
     };
     for (const Case& c : cases) {
@@ -57,6 +70,16 @@ TEST(PluginModule, RefusesBrokenModulesWithMessagesNamingTheFile) {
             EXPECT_NE(message.find(c.file), std::string::npos) << message;
             EXPECT_NE(message.find(c.error), std::string::npos) << message;
         }
+    }
+}
+
+TEST(LoadedLibrary, FindsOnlyFunctionsTheModuleItselfDefines) {
+    std::string error;
+    const auto library = LoadedLibrary::load(fixture("Fixture Good"), error);
+    ASSERT_TRUE(library) << error;
+    EXPECT_NE(library->symbol("KeyframerMain"), nullptr);
+    for (const char* elsewhere : {"abort", "free", "exit", "malloc"}) {
+        EXPECT_EQ(library->symbol(elsewhere), nullptr) << elsewhere;
     }
 }
 

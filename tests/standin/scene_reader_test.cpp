@@ -112,7 +112,39 @@ TEST(SceneReader, RefusesBadScenesWholeNamingFilePathAndExpectation) {
          [](Json& s) {
              s["items"][1]["pixelAspect"] = {200, 1};
          },
-         "items[1].pixelAspect", "a pixel aspect ratio above 0 and at most 100, found [200,1]"},
+         "items[1].pixelAspect", "a pixel aspect ratio from 0.01 to 100, found [200,1]"},
+        {"pixel-aspect-number-too-small", [](Json& s) { s["items"][1]["pixelAspect"] = 0.009; },
+         "items[1].pixelAspect", "a pixel aspect ratio from 0.01 to 100, found 0.009"},
+        {"pixel-aspect-ratio-too-small",
+         [](Json& s) {
+             s["items"][1]["pixelAspect"] = {1, 101};
+         },
+         "items[1].pixelAspect", "a pixel aspect ratio from 0.01 to 100, found [1,101]"},
+        {"keyframe-before-0",
+         [](Json& s) { s["items"][1]["layers"][2]["position"]["keyframes"][0]["time"] = -1; },
+         "items[1].layers[2].position.keyframes[0].time", "a time from 0 to 35000 seconds"},
+        {"keyframe-beyond-host-time",
+         [](Json& s) { s["items"][1]["layers"][2]["position"]["keyframes"][1]["time"] = 1e12; },
+         "items[1].layers[2].position.keyframes[1].time", "a time from 0 to 35000 seconds"},
+        {"zoom-0", [](Json& s) { s["items"][1]["layers"][0]["zoom"] = 0; },
+         "items[1].layers[0].zoom", "a zoom above 0"},
+        {"zoom-keyframe-below-0",
+         [](Json& s) {
+             s["items"][1]["layers"][0]["zoom"] = Json::parse(
+                 R"({ "keyframes": [ { "time": 0, "value": 800 }, { "time": 1, "value": -1 } ] })");
+         },
+         "items[1].layers[0].zoom", "a zoom above 0"},
+        {"zoom-0-after-expression",
+         [](Json& s) {
+             s["items"][1]["layers"][0]["zoom"] =
+                 Json::parse(R"({ "value": 800, "expression": { "add": -800 } })");
+         },
+         "items[1].layers[0].zoom", "a zoom above 0, with its expression added too"},
+        {"layer-selected-twice",
+         [](Json& s) {
+             s["items"][1]["selection"][2] = {{"layer", 2}};
+         },
+         "items[1].selection[2].layer", "a layer not selected before"},
         {"2d-camera", [](Json& s) { s["items"][1]["layers"][0]["threeD"] = false; },
          "items[1].layers[0].threeD", "true: cameras and lights are always 3D"},
         {"format", [](Json& s) { s["format"] = "strata-scene/2"; }, "format", "\"strata-scene/1\""},
@@ -154,6 +186,88 @@ TEST(SceneReader, RefusesBadScenesWholeNamingFilePathAndExpectation) {
     }
 }
 
+// A pixel aspect and a time read the same whichever form they take, up to the ends of their
+// ranges.
+TEST(SceneReader, AcceptsValuesAtTheEndsOfEveryRange) {
+    struct Case {
+        Json pixelAspect;
+        PixelAspect read;
+    };
+    const Case cases[] = {
+        {0.01, {1, 100}},
+        {Json::array({1, 100}), {1, 100}},
+        {100, {100, 1}},
+        {Json::array({100, 1}), {100, 1}},
+        {Json::array({2147483647, 2147483647}), {2147483647, 2147483647}},
+        {0.0100004, {1, 100}},
+    };
+    for (const Case& c : cases) {
+        Json scene = Json::parse(kTestScene);
+        scene["items"][1]["pixelAspect"] = c.pixelAspect;
+        scene["items"][1]["time"] = 35000;
+        scene["items"][1]["layers"][2]["position"]["keyframes"][1]["time"] = 35000;
+        const Project project = readScene(scene, "ends.json");
+        EXPECT_EQ(project.items[1].pixelAspect, c.read) << c.pixelAspect;
+    }
+}
+
+// A composition of `count` layers, each the child of the one before it.
+Json chainScene(int count) {
+    Json scene = Json::parse(R"({ "format": "strata-scene/1", "items": [
+        { "id": 1, "type": "solid", "name": "S", "width": 10, "height": 10 },
+        { "id": 2, "type": "comp", "name": "C", "width": 640, "height": 480,
+          "layers": [], "selection": [] } ] })");
+    Json& layers = scene["items"][1]["layers"];
+    Json& selection = scene["items"][1]["selection"];
+    for (int id = 1; id <= count; ++id) {
+        layers.push_back({{"id", id}, {"kind", "av"}, {"source", 1}});
+        if (id > 1) layers.back()["parent"] = id - 1;
+        selection.push_back({{"layer", id}});
+    }
+    return scene;
+}
+
+std::string readingError(const Json& scene) {
+    try {
+        readScene(scene, "chain.json");
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(SceneReader, LongParentChainsAndManyLayersAreReadAndChecked) {
+    constexpr int kLayers = 5000;
+    Json scene = chainScene(kLayers);
+    const Project project = readScene(scene, "chain.json");
+    ASSERT_EQ(project.items[1].comp->layers.size(), static_cast<size_t>(kLayers));
+    EXPECT_EQ(project.items[1].comp->layers.back().parent, kLayers - 1);
+    EXPECT_EQ(project.items[1].comp->selection.size(), static_cast<size_t>(kLayers));
+
+    Json& layers = scene["items"][1]["layers"];
+    layers[0]["parent"] = kLayers;  // the chain closes: every layer is its own ancestor
+    EXPECT_EQ(readingError(scene),
+              "chain.json: items[1].layers[0].parent: expected a parent "
+              "chain that ends, but layer 1 is its own ancestor, found " +
+                  std::to_string(kLayers));
+    // Two cycles beyond a chain: the layer reported is the first in index order in either.
+    layers[0]["parent"] = nullptr;
+    layers[kLayers / 2]["parent"] = kLayers;
+    layers[kLayers - 2]["parent"] = kLayers - 2;
+    EXPECT_NE(readingError(scene).find("items[1].layers[" + std::to_string(kLayers / 2) +
+                                       "].parent: expected a parent chain that ends, but layer " +
+                                       std::to_string(kLayers / 2 + 1) + " is its own ancestor"),
+              std::string::npos)
+        << readingError(scene);
+    layers[kLayers / 2]["parent"] = kLayers / 2;
+    layers[kLayers - 2]["parent"] = kLayers - 2;
+    layers[kLayers - 1]["id"] = 1;
+    EXPECT_NE(readingError(scene).find("layers[" + std::to_string(kLayers - 1) +
+                                       "].id: expected a layer id not used before"),
+              std::string::npos)
+        << readingError(scene);
+}
+
 TEST(SceneReader, RefusesFilesThatAreMissingOrNotStrictJson) {
     const std::filesystem::path missing = std::filesystem::path(::testing::TempDir()) / "none.json";
     struct Case {
@@ -161,8 +275,9 @@ TEST(SceneReader, RefusesFilesThatAreMissingOrNotStrictJson) {
         std::string message;  // how the message starts
     };
     const Case cases[] = {
-        {missing, missing.string() + ": cannot be opened for reading"},
-        {writeFile("broken.json", "{ \"format\": "), "broken.json: not valid JSON ("},
+        {missing, missing.string() + ": there is no such file"},
+        {writeFile("broken.json", "{ \"format\": "),
+         "broken.json: not valid JSON at line 1, column 13: syntax error"},
         {writeFile("twice.json", R"({ "format": "strata-scene/1", "items": [], "items": [] })"),
          "twice.json: items: expected each key once"},
     };

@@ -108,7 +108,8 @@ struct Unchanged {
     int refused = 0;
     int notFinite = 0;
     int notRead = 0;
-    int total() const { return refused + notFinite + notRead; }
+    int noUndoStep = 0;
+    int total() const { return refused + notFinite + notRead + noUndoStep; }
 };
 
 std::string layersText(int n) {
@@ -128,6 +129,9 @@ std::string unchangedMessage(const Unchanged& u) {
     }
     if (u.notRead > 0) {
         text += " " + layersText(u.notRead) + ": the Position or Scale could not be read.";
+    }
+    if (u.noUndoStep > 0) {
+        text += " The host could not open the undo step, so nothing was written.";
     }
     return text;
 }
@@ -204,7 +208,8 @@ void distributeDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Selecte
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kDepthUndoName);
-        for (int i = 0; i < layers.count(); ++i) {
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
             switch (applyDepth(suites, pluginId, camera, layers.item(i), compPixelAspect,
                                depths.item(i), preserveScreenSize)) {
                 case DepthOutcome::Changed:

@@ -38,11 +38,8 @@ TEST(ApplyFaultSweep, EveryFailingHostCallLeavesTheProjectWholeOrOneUndoStep) {
         if (c.preserve) {
             host.runEntry("click", [&] { standin::clickItem(host.shell(), "Strata Depth", 8); });
         }
-        // A refused AEGP_StartUndoGroup is left out: Apply then writes each value as an undo
-        // step of its own (the undo group does not stop the tool), which the sweep would flag.
         const test::FaultSweep sweep =
-            test::sweepHostCallFailures(host, test::clickOn("Strata Depth", kApplyItem),
-                                        {.notFailed = {"AEGP_StartUndoGroup"}});
+            test::sweepHostCallFailures(host, test::clickOn("Strata Depth", kApplyItem), {});
         EXPECT_GT(sweep.failedRuns, 30u);
         // Reading fails early on: those runs change nothing.
         EXPECT_LT(sweep.changedRuns, sweep.failedRuns);

@@ -246,6 +246,21 @@ TEST_F(DistributeDepthTest, AValueThatCouldNotBeReadIsNotWrittenBack) {
     EXPECT_NE(shown[0].find("could not be read"), std::string::npos) << shown[0];
 }
 
+TEST_F(DistributeDepthTest, WithoutAnUndoStepNothingIsWritten) {
+    // Writes outside a group would each be an undo step of their own, and one Undo would no
+    // longer reverse the run.
+    load(depthScene({{}, {}}));
+    const standin::Project before = host.project();
+    host.injection().failCall("AEGP_StartUndoGroup", 1, A_Err_GENERIC);
+    distribute(kCameraName, 100, "No Distribution", true);
+    EXPECT_EQ(host.project(), before);
+    EXPECT_TRUE(host.history().undoSteps().empty());
+    const std::vector<std::string> shown = alerts();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("2 layers were not changed"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("undo step"), std::string::npos) << shown[0];
+}
+
 TEST_F(DistributeDepthTest, ALayerWhoseNewValuesAreNotFiniteIsLeftAsItWas) {
     // 50 pixels from the camera, the preserved scale grows beyond any double; 1000 pixels
     // away it stays finite.
