@@ -38,7 +38,10 @@ std::string unchangedMessage(const UnchangedLayers& unchanged, const std::string
                   "the host refused a new value (a property animated with keyframes cannot be "
                   "set to one value).") +
            reason(unchanged.notFinite, "the new values were not finite numbers.") +
-           reason(unchanged.notRead, "a value could not be read.");
+           reason(unchanged.notRead, "a value could not be read.") +
+           (unchanged.noUndoStep > 0
+                ? " The host could not open the undo step, so nothing was written."
+                : "");
 }
 
 void reportUnchanged(SuiteHandler& suites, AEGP_PluginID pluginId, const UnchangedLayers& unchanged,

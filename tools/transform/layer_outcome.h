@@ -20,9 +20,10 @@ struct UnchangedLayers {
     int refused = 0;
     int notFinite = 0;
     int notRead = 0;
+    int noUndoStep = 0;  // the host could not open the run's undo group: nothing was written
 
     void count(LayerOutcome outcome);
-    int total() const { return refused + notFinite + notRead; }
+    int total() const { return refused + notFinite + notRead + noUndoStep; }
 };
 
 // "Strata Transform: 2 layers were not <verb>. 1 layer: ... 1 layer: ...", naming each reason

@@ -38,7 +38,9 @@ void applyReset(SuiteHandler& suites, AEGP_PluginID pluginId, const ResetChoice&
     UnchangedLayers unchanged;
     {
         const UndoGroup undo(suites, kTransformUndoName);
-        for (const SelectedLayer& layer : layers) {
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
+            const SelectedLayer& layer = layers.item(i);
             unchanged.count(resetLayer(suites, pluginId, layer, compWidth, compHeight, choice));
         }
     }

@@ -106,7 +106,9 @@ void restoreState(SuiteHandler& suites, AEGP_PluginID pluginId,
     UnchangedLayers unchanged;
     {
         const UndoGroup undo(suites, kTransformUndoName);
-        for (const SelectedLayer& layer : layers) {
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
+            const SelectedLayer& layer = layers.item(i);
             const SavedState* state = findSaved(saved, layer.layerId);
             if (state != nullptr) unchanged.count(restoreLayer(suites, pluginId, layer, *state));
         }

@@ -91,7 +91,8 @@ void applyTransform(SuiteHandler& suites, AEGP_PluginID pluginId,
     UnchangedLayers unchanged;
     {
         const UndoGroup undo(suites, kTransformUndoName);
-        for (int i = 0; i < layers.count(); ++i) {
+        if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
             unchanged.count(transformLayer(suites, pluginId, layers.item(i), changes.item(i),
                                            amounts, compPixelAspect));
         }

@@ -96,10 +96,8 @@ TEST(TransformFaultSweep, EveryFailingHostCallLeavesTheProjectWholeOrOneUndoStep
                           [&] { standin::clickItem(host.shell(), kPalette, kTransformApply); });
         }
         ASSERT_TRUE(host.faults().empty());
-        // A refused AEGP_StartUndoGroup is left out: the run then writes each value as an undo
-        // step of its own (the undo group does not stop the tool), which the sweep would flag.
-        const test::FaultSweep sweep = test::sweepHostCallFailures(
-            host, test::clickOn(kPalette, b.item), {.notFailed = {"AEGP_StartUndoGroup"}});
+        const test::FaultSweep sweep =
+            test::sweepHostCallFailures(host, test::clickOn(kPalette, b.item), {});
         EXPECT_GT(sweep.failedRuns, 100u);
         // Saving writes nothing, whatever fails; the others still change what they can.
         if (b.item == kSaveState) {

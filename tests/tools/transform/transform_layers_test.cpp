@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "host/host_errors.h"
 #include "transform_host.h"
@@ -252,6 +253,33 @@ TEST_F(TransformHostTest, AValueThatCannotBeReadLeavesTheLayerUntouched) {
     expectNear(value(3, AEGP_LayerStream_POSITION), {460, 300, 200}, kPlaceTolerance, "moved");
     EXPECT_EQ(alerts(), std::vector<std::string>{"Strata Transform: 1 layer was not changed. 1 "
                                                  "layer: a value could not be read."});
+}
+
+TEST_F(TransformHostTest, WithoutItsUndoGroupARunWritesNothing) {
+    // One Undo must reverse a run: when the host will not open the group, nothing is written.
+    load(transformScene(threeCards()));
+    host.selectLayers({2, 3});
+    const standin::Project before = host.project();
+    const std::function<void()> runs[] = {
+        [&] {
+            transform(TransformAmounts{.translate = {10, 0, 0}});
+        },
+        [&] { reset({.position = true}); },
+        [&] {
+            save();
+            restore();
+        },
+    };
+    for (const auto& run : runs) {
+        host.injection().failCall("AEGP_StartUndoGroup", 1, A_Err_GENERIC);
+        run();
+        EXPECT_TRUE(host.project() == before);
+    }
+    EXPECT_TRUE(host.history().undoSteps().empty());
+    const std::string alert =
+        "Strata Transform: 2 layers were not changed. The host could not open the undo step, so "
+        "nothing was written.";
+    EXPECT_EQ(alerts(), (std::vector<std::string>{alert, alert, alert}));
 }
 
 TEST_F(TransformHostTest, ResetWithNothingChosenMakesAnEmptyGroupAndNothingSelectedNone) {
