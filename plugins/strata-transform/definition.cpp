@@ -1,8 +1,7 @@
-// Strata Transform: its text table and its palette's place and size. The palette's controls come
-// with the tool; until then it is an empty palette with nothing to refresh.
+// Strata Transform: its text table, its palette's place and size, and the transform palette.
 #include "plugins/strata-transform/plugin_texts.h"
-#include "shell/palette_kit.h"
 #include "shell/plugin_definition.h"
+#include "tools/transform/transform_palette.h"
 
 namespace strata {
 
@@ -13,7 +12,8 @@ const PluginDefinition& thisPlugin() {
         .paletteY = 200,
         .paletteWidth = 181,
         .paletteHeight = 475,
-        .buildPalette = buildEmptyPalette,
+        .buildPalette = buildTransformPalette,
+        .idleRefresh = refreshTransformPalette,
     };
     return plugin;
 }
