@@ -32,6 +32,14 @@ std::vector<DemoRun> demoScript() {
          "Scaling, in the mode \"Fit To Comp\", brings it before the camera and scales it so "
          "that it fills the camera's view. Badge goes with its parent.",
          {{"Face Card to the camera", 6}, {"Fit Photo to the view", 0}}},
+        {"transform",
+         "Strata Transform",
+         "transform.json",
+         "Motion Title, Logo and Card are selected and their state is kept with Save State. "
+         "With Photo as the pivot and Rotate Y ticked at 40, Apply turns the three of them "
+         "together 40 degrees about Photo: from above they swing round it, each keeping its "
+         "place in the group. Restore State then puts every one back as it was saved.",
+         {{"Turn a group about a pivot", 9}, {"Restore State", 0}}},
     };
 }
 
