@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +66,28 @@ int printFaults(const strata::standin::Host& host) {
     return static_cast<int>(faults.size());
 }
 
+// Per entry that made calls into the host: how often it ran, its calls, its time, then its
+// calls by function.
+void printStats(const strata::standin::Host& host) {
+    using strata::standin::CallCounts;
+    using strata::standin::EntryCalls;
+    std::cout << "\nCalls into the host, per entry:\n";
+    for (const EntryCalls& entry : host.callCounts().entries()) {
+        if (entry.calls == 0) continue;
+        const double ms = std::chrono::duration<double, std::milli>(entry.time).count();
+        char line[160];
+        std::snprintf(line, sizeof line, "  %zu runs, %zu calls (%.1f a run), %.3f ms (%.3f a run)",
+                      entry.runs, entry.calls,
+                      static_cast<double>(entry.calls) /
+                          static_cast<double>(std::max<std::size_t>(entry.runs, 1)),
+                      ms, ms / static_cast<double>(std::max<std::size_t>(entry.runs, 1)));
+        std::cout << entry.entry << ":\n" << line << "\n";
+        for (const auto& [function, n] : CallCounts::byFunction(entry)) {
+            std::cout << "    " << function << " " << n << "\n";
+        }
+    }
+}
+
 // What went wrong, as a user reads it: an allocation failure names the file being worked on
 // and says so, rather than giving its type's name.
 std::string describe(const std::exception& e, const std::string& file) {
@@ -83,7 +106,7 @@ std::vector<fs::path> inputFiles(const fs::path& sessionPath, const Session& ses
 }
 
 int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
-               const fs::path& pluginFolder, const std::string& outPath) {
+               const fs::path& pluginFolder, const std::string& outPath, bool stats) {
     // A refused run leaves no result behind that could be taken for its own.
     const auto refuse = [&](const std::string& message) {
         std::cerr << "strata-host: " << message << "\n";
@@ -119,6 +142,7 @@ int runSession(Session (*read)(const fs::path&), const fs::path& sessionPath,
                   << " with " << pluginNames(session) << ".\n\n"
                   << changeTable(before, host.project());
         printMessages(host);
+        if (stats) printStats(host);
         if (printFaults(host) > 0) status = kDidNotHold;
         if (!outPath.empty()) saveResultFile(resultJson(host), outPath);
     } catch (const std::exception& e) {
@@ -250,6 +274,8 @@ int commandLine(int argc, char** argv) {
     CLI::App* run = app.add_subcommand("run", "Play a session file and show what changed");
     run->add_option("session", sessionPath, "Session file (strata-session/1)")->required();
     run->add_option("--out", outPath, "Write the result (strata-result/1) to this file");
+    bool stats = false;
+    run->add_flag("--stats", stats, "Show each entry's calls into the host and its time");
 
     std::string module;
     CLI::App* inspect =
@@ -310,7 +336,8 @@ int commandLine(int argc, char** argv) {
     }
     if (paletteCommand->parsed()) return drawPalette(palette, pluginFolder);
     if (renderCommand->parsed()) return renderScene(render);
-    if (run->parsed()) return runSession(loadSessionFile, sessionPath, pluginFolder, outPath);
+    if (run->parsed())
+        return runSession(loadSessionFile, sessionPath, pluginFolder, outPath, stats);
     if (demo->parsed()) return runDemo(demoFolder, pluginFolder, std::cout, std::cerr);
     if (inspect->parsed()) return inspectModule(module, pluginFolder);
     return 0;

@@ -32,6 +32,22 @@ Json messagesJson(const std::vector<standin::Message>& messages) {
 
 }  // namespace
 
+Json callsJson(const standin::Host& host) {
+    Json out = Json::array();
+    for (const standin::EntryCalls& entry : host.callCounts().entries()) {
+        if (entry.calls == 0) continue;
+        Json functions = Json::object();
+        for (const auto& [function, n] : standin::CallCounts::byFunction(entry)) {
+            functions[function] = n;
+        }
+        out.push_back({{"entry", entry.entry},
+                       {"runs", entry.runs},
+                       {"calls", entry.calls},
+                       {"functions", std::move(functions)}});
+    }
+    return out;
+}
+
 Json faultsJson(const standin::Host& host) {
     Json out = Json::array();
     for (const standin::Fault& fault : host.faults()) {
@@ -48,7 +64,8 @@ Json resultJson(const standin::Host& host) {
             {"messages", messagesJson(host.messages())},
             {"menu", standin::menuJson(host.shell().menus())},
             {"palettes", standin::palettesJson(host.shell().dialogs())},
-            {"faults", faultsJson(host)}};
+            {"faults", faultsJson(host)},
+            {"calls", callsJson(host)}};
 }
 
 void saveResultFile(const Json& result, const std::filesystem::path& path) {

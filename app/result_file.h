@@ -1,7 +1,8 @@
 #pragma once
 // The result of a session ("format": "strata-result/1"): the scene as it stands, the undo and
-// redo steps, the messages shown, the menu commands, the palettes with every item and the
-// faults the host recorded. Tools outside the project read these keys: add keys, rename none.
+// redo steps, the messages shown, the menu commands, the palettes with every item, the
+// faults the host recorded and the calls the plug-ins made. Tools outside the project read these
+// keys: add keys, rename none.
 
 #include <filesystem>
 #include <vector>
@@ -24,6 +25,11 @@ void removeResultFile(const std::filesystem::path& path) noexcept;
 // FileError when the result would overwrite one of the run's own input files.
 void checkResultPath(const std::filesystem::path& result,
                      const std::vector<std::filesystem::path>& inputs);
+
+// The calls the plug-ins made into the host, per entry that made any (in the order each first
+// ran): its name, how often it ran, its calls, and its calls by function. Counts only: they are
+// the same on every system, unlike times.
+standin::Json callsJson(const standin::Host& host);
 
 // Every fault the host recorded, oldest first.
 standin::Json faultsJson(const standin::Host& host);

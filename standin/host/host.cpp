@@ -172,8 +172,16 @@ void Host::addShellFault(const std::string& text) {
     faults_.push_back({"", "shell", text});
 }
 
+std::string Host::pluginName(AEGP_PluginID plugin) const {
+    for (const LoadedPlugin& loaded : plugins_) {
+        if (loaded.id == plugin) return loaded.name;
+    }
+    return "plug-in " + std::to_string(plugin);
+}
+
 void Host::logCall(const char* operation, std::string arguments, A_Err result) noexcept {
     try {
+        callCounts_.count(operation);
         calls_.record({operation, std::move(arguments), result});
     } catch (...) {
         // Out of memory while logging: the call itself is done; the log misses it.
@@ -204,7 +212,10 @@ void Host::afterEntry() noexcept {
 }
 
 Host::EntryFrame::EntryFrame(Host& host, const std::string& name)
-    : host_(host), binding_(host), outermost_(host.entry_.empty()) {
+    : host_(host),
+      binding_(host),
+      outermost_(host.entry_.empty()),
+      counted_(host.callCounts_, name.empty() ? "entry" : name) {
     if (outermost_) host_.entry_ = name.empty() ? "entry" : name;
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/aegp_collection_suite.h"
 #include "platform/sp_basic_suite.h"
+#include "standin/checks/call_counts.h"
 #include "standin/checks/call_log.h"
 #include "standin/checks/fault.h"
 #include "standin/checks/fault_injection.h"
@@ -91,6 +92,11 @@ class Host {
     const std::vector<Message>& messages() const { return messages_; }
     const CallLog& calls() const { return calls_; }
     CallLog& calls() { return calls_; }
+    // Calls by entry and function, and each entry's time.
+    const CallCounts& callCounts() const { return callCounts_; }
+    CallCounts& callCounts() { return callCounts_; }
+    // The name the plug-in was loaded under, or "plug-in <id>".
+    std::string pluginName(AEGP_PluginID plugin) const;
     const std::vector<Fault>& faults() const { return faults_; }
     FaultInjection& injection() { return injection_; }
     // The suites served; further suites join with one add each.
@@ -124,6 +130,7 @@ class Host {
         Host& host_;
         CurrentHostBinding binding_;
         bool outermost_;
+        CountedEntry counted_;
     };
 
     void afterEntry() noexcept;
@@ -139,6 +146,7 @@ class Host {
     std::map<const void*, std::vector<AEGP_CollectionItemV2>> collections_;
     FaultInjection injection_;
     CallLog calls_;
+    CallCounts callCounts_;
     std::vector<Fault> faults_;
     std::vector<Message> messages_;
     ShellServices shell_;

@@ -30,16 +30,31 @@ std::string escapedFrom(HostEntry::Kind kind, AEGP_PluginID plugin, const std::s
     return "an exception escaped the " + where + ": " + what;
 }
 
+// "item 9 \"Apply\" of 'Strata Depth'": the item's number in its palette, and a button's text.
+std::string itemEntryName(DialogManager& dialogs, ObjectHandle item) {
+    const Dialog& dialog = dialogs.dialogOfItem(item);
+    std::size_t number = 0;
+    while (number < dialog.items.size() && dialog.items[number].handle != item) {
+        ++number;
+    }
+    const DialogItem& shown = dialogs.item(item);
+    std::string name = "item " + std::to_string(number + 1);
+    if (shown.kind == ItemKind::pushButton) name += " \"" + shown.text + "\"";
+    return name + " of '" + dialog.name + "'";
+}
+
 }  // namespace
 
 // A plug-in's procedure must not throw; if one does, the stand-in survives it, records it and
 // takes the generic error as the call's result. The call runs with this host current, inside a
 // host entry or not.
 template <typename Call>
-HostEntry ShellServices::callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin, Call&& call) {
+HostEntry ShellServices::callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin,
+                                    const std::string& name, Call&& call) {
     HostEntry entry{kind, plugin, A_Err_NONE, 0};
     {
         const CurrentHostBinding binding(host_);
+        const CountedEntry counted(host_.callCounts(), name);
         try {
             entry.result = call(entry);
         } catch (const std::exception& e) {
@@ -51,6 +66,10 @@ HostEntry ShellServices::callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin, 
         }
     }
     return entry;
+}
+
+std::string ShellServices::hookEntryName(HostEntry::Kind kind, AEGP_PluginID plugin) const {
+    return std::string(kindName(kind)) + " of " + host_.pluginName(plugin);
 }
 
 AEGP_GlobalRefcon ShellServices::globalRefcon(AEGP_PluginID plugin) const {
@@ -68,8 +87,9 @@ CommandRun ShellServices::runCommand(AEGP_Command command) {
             if (hook.priority != priority || (hook.command != 0 && hook.command != command)) {
                 continue;
             }
-            run.calls.push_back(
-                callPlugin(HostEntry::Kind::commandHook, hook.plugin, [&](HostEntry&) {
+            run.calls.push_back(callPlugin(
+                HostEntry::Kind::commandHook, hook.plugin,
+                hookEntryName(HostEntry::Kind::commandHook, hook.plugin), [&](HostEntry&) {
                     return hook.hook(globalRefcon(hook.plugin), hook.refcon, command, priority,
                                      handled, &handled);
                 }));
@@ -96,9 +116,11 @@ std::vector<HostEntry> ShellServices::showMenus(AEGP_WindowType activeWindow) {
     std::vector<HostEntry> calls;
     calls.reserve(registered.size());
     for (const UpdateMenuHookEntry& hook : registered) {
-        calls.push_back(callPlugin(HostEntry::Kind::updateMenuHook, hook.plugin, [&](HostEntry&) {
-            return hook.hook(globalRefcon(hook.plugin), hook.refcon, activeWindow);
-        }));
+        calls.push_back(callPlugin(
+            HostEntry::Kind::updateMenuHook, hook.plugin,
+            hookEntryName(HostEntry::Kind::updateMenuHook, hook.plugin), [&](HostEntry&) {
+                return hook.hook(globalRefcon(hook.plugin), hook.refcon, activeWindow);
+            }));
     }
     return calls;
 }
@@ -108,12 +130,14 @@ std::vector<HostEntry> ShellServices::idle() {
     std::vector<HostEntry> calls;
     calls.reserve(registered.size());
     for (const IdleHookEntry& hook : registered) {
-        calls.push_back(callPlugin(HostEntry::Kind::idleHook, hook.plugin, [&](HostEntry& entry) {
-            A_long maxSleep = kHostMaxSleepMs;
-            const A_Err result = hook.hook(globalRefcon(hook.plugin), hook.refcon, &maxSleep);
-            entry.maxSleep = maxSleep;
-            return result;
-        }));
+        calls.push_back(callPlugin(
+            HostEntry::Kind::idleHook, hook.plugin,
+            hookEntryName(HostEntry::Kind::idleHook, hook.plugin), [&](HostEntry& entry) {
+                A_long maxSleep = kHostMaxSleepMs;
+                const A_Err result = hook.hook(globalRefcon(hook.plugin), hook.refcon, &maxSleep);
+                entry.maxSleep = maxSleep;
+                return result;
+            }));
     }
     return calls;
 }
@@ -122,7 +146,7 @@ void ShellServices::notify(ObjectHandle item, std::string_view notifierType) {
     const ADMItemNotifyProc proc = dialogs_.item(item).notifyProc;
     if (proc == nullptr) return;
     const ObjectHandle notifier = dialogs_.openNotifier(item, notifierType);
-    callPlugin(HostEntry::Kind::notification, 0, [&](HostEntry&) {
+    callPlugin(HostEntry::Kind::notification, 0, itemEntryName(dialogs_, item), [&](HostEntry&) {
         proc(toRef<ADMItemRef>(item), toRef<ADMNotifierRef>(notifier));
         return A_Err_NONE;
     });

@@ -65,7 +65,10 @@ class ShellServices {
 
   private:
     template <typename Call>
-    HostEntry callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin, Call&& call);
+    HostEntry callPlugin(HostEntry::Kind kind, AEGP_PluginID plugin, const std::string& name,
+                         Call&& call);
+    // How the call counts name a hook: "idle hook of Strata Depth".
+    std::string hookEntryName(HostEntry::Kind kind, AEGP_PluginID plugin) const;
     AEGP_GlobalRefcon globalRefcon(AEGP_PluginID plugin) const;
 
     Host& host_;
