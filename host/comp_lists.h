@@ -2,6 +2,9 @@
 // The layers and cameras of the active composition as popup entries, independent of the
 // selection. Entry names are "<index>. <name>"; the palettes find their choice again by name.
 
+#include <optional>
+#include <string>
+
 #include "host/selected_layer.h"
 #include "host/suite_handler.h"
 #include "kernel/grow_array.h"
@@ -30,6 +33,25 @@ int listCompLayers(SuiteHandler& suites, AEGP_PluginID pluginId, GrowArray<Selec
 // entry. -1 and no entry when no composition is active.
 int listCompCameras(SuiteHandler& suites, AEGP_PluginID pluginId,
                     GrowArray<SelectedLayer>& entries);
+
+// What a popup shows, at the cost of no more calls than that: the entries listCompLayers makes,
+// holding only the layer, its 3D switch, its kind and the entry name; no identity or placement
+// is read.
+int listCompLayerNames(SuiteHandler& suites, GrowArray<SelectedLayer>& entries,
+                       const ListOptions& options);
+
+// The names of the entries listCompCameras makes (with "Default Camera" when the composition
+// has no 3D camera), read as listCompLayerNames reads them.
+int listCompCameraNames(SuiteHandler& suites, GrowArray<SelectedLayer>& entries);
+
+// The first entry of listCompLayers named text, as that list holds it; the names are read only
+// up to that entry, and the placement of that entry alone. Nothing when no entry is named text
+// or no composition is active.
+std::optional<SelectedLayer> findCompLayer(SuiteHandler& suites, const ListOptions& options,
+                                           const std::string& text);
+
+// The first entry of listCompCameras named text, found as findCompLayer finds it.
+std::optional<SelectedLayer> findCompCamera(SuiteHandler& suites, const std::string& text);
 
 // The "Default Camera" entry: no layer, unrotated, at (0, 0, 900) in centred space.
 SelectedLayer defaultCameraEntry();

@@ -106,4 +106,64 @@ int gatherSelectedLayers(SuiteHandler& suites, AEGP_PluginID pluginId,
     return 0;
 }
 
+bool isQualifyingLayerSelected(SuiteHandler& suites, AEGP_PluginID pluginId,
+                               const GatherOptions& options) {
+    const std::optional<ActiveComp> comp = activeComposition(suites);
+    if (!comp) return false;
+    const LayerFilter filter{.only3D = options.only3D,
+                             .includeCameras = options.includeCameras,
+                             .includeLights = options.includeLights};
+    SelectionCollection selection(suites, pluginId, comp->comp);
+    bool found = false;
+    for (A_u_long i = 0; !found && i < selection.count(); ++i) {
+        AEGP_CollectionItemV2 item;
+        const A_Err fetched = selection.fetch(i, item);
+        SelectedLayer record;
+        found = taken(suites, fetched, item) && readLayerKind(suites, item.layerH, filter, record);
+    }
+    selection.dispose();
+    return found;
+}
+
+int gatherSelectedLayerIdentities(SuiteHandler& suites, AEGP_PluginID pluginId,
+                                  GrowArray<SelectedLayer>& layers, const GatherOptions& options,
+                                  double* compWidth, double* compHeight) {
+    layers.clear();
+    const std::optional<ActiveComp> comp = activeComposition(suites);
+    if (!comp) return -1;
+    if (compWidth != nullptr) *compWidth = comp->size.width;
+    if (compHeight != nullptr) *compHeight = comp->size.height;
+    const LayerFilter filter{.only3D = options.only3D,
+                             .includeCameras = options.includeCameras,
+                             .includeLights = options.includeLights};
+    const AEGP_LayerSuite10* layerSuite = suites.layer();
+    SelectionCollection selection(suites, pluginId, comp->comp);
+    for (A_u_long i = 0; i < selection.count(); ++i) {
+        AEGP_CollectionItemV2 item;
+        const A_Err fetched = selection.fetch(i, item);
+        SelectedLayer record;
+        if (!taken(suites, fetched, item) || !readLayerKind(suites, item.layerH, filter, record)) {
+            continue;
+        }
+        AEGP_LayerIDVal id = 0;
+        if (layerSuite->AEGP_GetLayerID(record.layer, &id) == A_Err_NONE) record.layerId = id;
+        AEGP_ItemH source = nullptr;
+        if (layerSuite->AEGP_GetLayerSourceItem(record.layer, &source) != A_Err_NONE ||
+            source == nullptr) {
+            source = comp->item;
+        }
+        checkHost(layerSuite->AEGP_GetLayerCurrentTime(record.layer, AEGP_LTimeMode_CompTime,
+                                                       &record.time),
+                  "AEGP_GetLayerCurrentTime");
+        const ItemSize sourceSize = readItemSize(suites, source);
+        record.pixelAspect = sourceSize.pixelAspect;
+        record.sourceWidth = sourceSize.width;
+        record.sourceHeight = sourceSize.height;
+        record.selected = true;
+        layers.append(record);
+    }
+    selection.dispose();
+    return 0;
+}
+
 }  // namespace strata

@@ -25,4 +25,18 @@ int gatherSelectedLayers(SuiteHandler& suites, AEGP_PluginID pluginId,
                          double* compPixelAspect = nullptr,
                          GrowArray<SavedTransform>* savedTransforms = nullptr);
 
+// Whether the selection of the active composition holds a layer that gatherSelectedLayers would
+// gather: the selection is read only up to the first such layer, and of each layer only its 3D
+// switch and kind. false when no composition is active. Raises HostError as gathering does.
+bool isQualifyingLayerSelected(SuiteHandler& suites, AEGP_PluginID pluginId,
+                               const GatherOptions& options);
+
+// The layers gatherSelectedLayers would gather, for a tool that sets values outright and needs
+// no placement: each record holds the layer, its ID, kind and 3D switch, its current time and
+// its source's size (pixelAspect, sourceWidth, sourceHeight); its name, placement and streams
+// are not read. Returns as gatherSelectedLayers does, and raises HostError as it does.
+int gatherSelectedLayerIdentities(SuiteHandler& suites, AEGP_PluginID pluginId,
+                                  GrowArray<SelectedLayer>& layers, const GatherOptions& options,
+                                  double* compWidth = nullptr, double* compHeight = nullptr);
+
 }  // namespace strata

@@ -1,7 +1,6 @@
 #include "host/layer_placement.h"
 
 #include "host/host_errors.h"
-#include "host/stream_access.h"
 #include "kernel/centered_space.h"
 
 namespace strata {
@@ -18,17 +17,44 @@ Matrix4 matrixOf(const A_Matrix4& m) {
     return out;
 }
 
-// The seven transform streams, read for computing; a failed read leaves the host's defaults.
-SavedTransform readTransformStreams(SuiteHandler& suites, AEGP_LayerH layer, const A_Time& time) {
+// A vector stream's value, or the fallback when the read was refused (allRead turns false).
+Vector3 readVector(SuiteHandler& suites, AEGP_LayerH layer, AEGP_LayerStream stream,
+                   const A_Time& time, const Vector3& fallback, bool& allRead) {
+    AEGP_StreamVal v{};
+    if (suites.stream()->AEGP_GetLayerStreamValue(layer, stream, AEGP_LTimeMode_CompTime, &time,
+                                                  false, &v, nullptr) != A_Err_NONE) {
+        allRead = false;
+        return fallback;
+    }
+    return {v.three_d.x, v.three_d.y, v.three_d.z};
+}
+
+double readNumber(SuiteHandler& suites, AEGP_LayerH layer, AEGP_LayerStream stream,
+                  const A_Time& time, bool& allRead) {
+    AEGP_StreamVal v{};
+    if (suites.stream()->AEGP_GetLayerStreamValue(layer, stream, AEGP_LTimeMode_CompTime, &time,
+                                                  false, &v, nullptr) != A_Err_NONE) {
+        allRead = false;
+        return 0.0;
+    }
+    return v.one_d;
+}
+
+// The seven transform streams, read for computing; a failed read leaves the host's defaults
+// and allRead false.
+SavedTransform readTransformStreams(SuiteHandler& suites, AEGP_LayerH layer, const A_Time& time,
+                                    bool& allRead) {
     SavedTransform t;
     const Vector3 zero{0.0, 0.0, 0.0};
-    t.anchor = readVectorStream(suites, layer, AEGP_LayerStream_ANCHORPOINT, time, zero);
-    t.position = readVectorStream(suites, layer, AEGP_LayerStream_POSITION, time, zero);
-    t.rotation.x = readNumberStream(suites, layer, AEGP_LayerStream_ROTATE_X, time, 0.0);
-    t.rotation.y = readNumberStream(suites, layer, AEGP_LayerStream_ROTATE_Y, time, 0.0);
-    t.rotation.z = readNumberStream(suites, layer, AEGP_LayerStream_ROTATION, time, 0.0);
-    t.orientation = readVectorStream(suites, layer, AEGP_LayerStream_ORIENTATION, time, zero);
-    t.scale = readVectorStream(suites, layer, AEGP_LayerStream_SCALE, time, {100.0, 100.0, 100.0});
+    allRead = true;
+    t.anchor = readVector(suites, layer, AEGP_LayerStream_ANCHORPOINT, time, zero, allRead);
+    t.position = readVector(suites, layer, AEGP_LayerStream_POSITION, time, zero, allRead);
+    t.rotation.x = readNumber(suites, layer, AEGP_LayerStream_ROTATE_X, time, allRead);
+    t.rotation.y = readNumber(suites, layer, AEGP_LayerStream_ROTATE_Y, time, allRead);
+    t.rotation.z = readNumber(suites, layer, AEGP_LayerStream_ROTATION, time, allRead);
+    t.orientation = readVector(suites, layer, AEGP_LayerStream_ORIENTATION, time, zero, allRead);
+    t.scale =
+        readVector(suites, layer, AEGP_LayerStream_SCALE, time, {100.0, 100.0, 100.0}, allRead);
     return t;
 }
 
@@ -44,6 +70,7 @@ void readLayerPlacement(SuiteHandler& suites, const ActiveComp& comp, AEGP_ItemH
     checkHost(
         suites.layer()->AEGP_GetLayerCurrentTime(record.layer, AEGP_LTimeMode_CompTime, &time),
         "AEGP_GetLayerCurrentTime");
+    record.time = time;
     const ItemSize sourceSize = readItemSize(suites, source);
     record.pixelAspect = sourceSize.pixelAspect;
     record.sourceWidth = sourceSize.width;
@@ -59,12 +86,12 @@ void readLayerPlacement(SuiteHandler& suites, const ActiveComp& comp, AEGP_ItemH
         xformSetMatrix(record.transform, screen);
         return;
     }
-    SavedTransform t = readTransformStreams(suites, record.layer, time);
-    if (saved != nullptr) {
-        t.layer = record.layer;
-        t.layerId = record.layerId;
-        *saved = t;
-    }
+    bool allRead = true;
+    SavedTransform t = readTransformStreams(suites, record.layer, time, allRead);
+    t.layer = record.layer;
+    t.layerId = record.layerId;
+    if (saved != nullptr) *saved = t;
+    if (allRead) record.shown = t;
     if (matrixAlone) {
         xformSetMatrix(record.transform, screen);
         return;

@@ -30,6 +30,16 @@ bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH l
                      const LayerFilter& filter, SelectedLayer& record,
                      SavedTransform* saved = nullptr);
 
+// Resets record and reads only what decides whether the filter keeps the layer, in
+// readLayerRecord's order: the 3D switch, then the object type. false as soon as the filter skips
+// it; raises HostError as readLayerRecord does. No identity, name or placement is read.
+bool readLayerKind(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
+                   SelectedLayer& record);
+
+// readLayerKind, then the display name (uncut) of a kept layer: what a popup shows of it.
+bool readLayerName(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
+                   SelectedLayer& record);
+
 // LayerKind of a host object type as gathering takes it: light and camera as such, every other
 // type Visual.
 LayerKind gatheredKind(AEGP_ObjectType type);

@@ -2,6 +2,7 @@
 // One layer as the tools see it: its identity, display name, source size and its placement in
 // centred space. Produced by gathering the selection and by the layer and camera lists.
 
+#include <optional>
 #include <string>
 
 #include "kernel/transform_record.h"
@@ -9,6 +10,17 @@
 #include "platform/aegp_types.h"
 
 namespace strata {
+
+// The raw transform values of one gathered layer, in host units.
+struct SavedTransform {
+    AEGP_LayerH layer = nullptr;
+    AEGP_LayerIDVal layerId = 0;
+    Vector3 anchor;
+    Vector3 position;
+    Vector3 rotation;  // X, Y and Z Rotation, degrees
+    Vector3 orientation;
+    Vector3 scale;  // percent
+};
 
 enum class LayerKind : std::int32_t { None = 0, Visual = 1, Camera = 2, Light = 3 };
 
@@ -25,6 +37,11 @@ struct SelectedLayer {
     double sourceHeight = 0.0;
     bool selected = false;  // made by gathering, not by a list
     bool is3D = false;
+    // The layer's current time, at which its placement was read.
+    A_Time time{0, 1};
+    // Its transform streams as shown (after expressions), when the record read every one of
+    // them: a tool reads none of them again.
+    std::optional<SavedTransform> shown;
 };
 
 // Names longer than this many bytes are cut.
@@ -35,16 +52,5 @@ void resetSelectedLayer(SelectedLayer& layer);
 
 // The text cut to at most 63 bytes, never inside a UTF-8 character.
 std::string cutLayerName(const std::string& text);
-
-// The raw transform values of one gathered layer, in host units.
-struct SavedTransform {
-    AEGP_LayerH layer = nullptr;
-    AEGP_LayerIDVal layerId = 0;
-    Vector3 anchor;
-    Vector3 position;
-    Vector3 rotation;  // X, Y and Z Rotation, degrees
-    Vector3 orientation;
-    Vector3 scale;  // percent
-};
 
 }  // namespace strata

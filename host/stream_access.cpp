@@ -84,4 +84,45 @@ A_Err StreamHandle::write(AEGP_StreamValue& value) const {
     return suite_->AEGP_SetStreamValue(pluginId_, handle_, &value);
 }
 
+namespace {
+
+bool sameTime(const A_Time& a, const A_Time& b) {
+    return static_cast<long long>(a.value) * b.scale == static_cast<long long>(b.value) * a.scale;
+}
+
+std::optional<Vector3> heldValue(const SavedTransform& t, AEGP_LayerStream stream) {
+    switch (stream) {
+        case AEGP_LayerStream_ANCHORPOINT:
+            return t.anchor;
+        case AEGP_LayerStream_POSITION:
+            return t.position;
+        case AEGP_LayerStream_ROTATE_X:
+            return Vector3{t.rotation.x, 0.0, 0.0};
+        case AEGP_LayerStream_ROTATE_Y:
+            return Vector3{t.rotation.y, 0.0, 0.0};
+        case AEGP_LayerStream_ROTATION:
+            return Vector3{t.rotation.z, 0.0, 0.0};
+        case AEGP_LayerStream_ORIENTATION:
+            return t.orientation;
+        case AEGP_LayerStream_SCALE:
+            return t.scale;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<Vector3> shownValue(const StreamHandle& stream, const SelectedLayer& layer,
+                                  const A_Time& time) {
+    if (layer.shown && sameTime(layer.time, time)) {
+        if (std::optional<Vector3> held = heldValue(*layer.shown, stream.stream())) return held;
+    }
+    AEGP_StreamValue record{};
+    if (!stream.read(time, record)) return std::nullopt;
+    if (!isVectorStream(stream.stream())) return Vector3{record.val.one_d, 0.0, 0.0};
+    const AEGP_ThreeDVal& v = record.val.three_d;
+    return Vector3{v.x, v.y, v.z};
+}
+
 }  // namespace strata

@@ -3,6 +3,9 @@
 // current time, in composition time, after expressions; writes are read-modify-write of the
 // host's value record, so numbers a tool does not compute go back as they were read.
 
+#include <optional>
+
+#include "host/selected_layer.h"
 #include "host/suite_handler.h"
 #include "kernel/vector3.h"
 
@@ -49,5 +52,11 @@ class StreamHandle {
     AEGP_LayerStream stream_;
     AEGP_StreamRefH handle_ = nullptr;
 };
+
+// What the stream shows at the time (a one-number stream in x): the value the layer's record
+// already holds when it read its streams at that time, otherwise read through the handle.
+// Nothing when the read was refused.
+std::optional<Vector3> shownValue(const StreamHandle& stream, const SelectedLayer& layer,
+                                  const A_Time& time);
 
 }  // namespace strata

@@ -304,3 +304,125 @@ TEST_F(CompListsTest, ARefusedSuiteIsASuiteErrorAndNothingIsLeftHeld) {
 
 }  // namespace
 }  // namespace strata
+
+namespace strata {
+namespace {
+
+// The calls of the entry "test entry" to one function, since the counts were cleared.
+std::size_t callsTo(const standin::Host& host, const char* function) {
+    return host.callCounts().callsOf("test entry", function);
+}
+
+TEST_F(CompListsTest, NamesOnlyListsHoldWhatTheFullListsShowAndReadNoPlacement) {
+    const std::optional<Filter> filters[] = {Filter{true, true, true, true},
+                                             Filter{false, true, true, true},
+                                             Filter{true, false, true, false}, std::nullopt};
+    for (const A_long comp : {10, 20}) {
+        host.activate(comp);
+        for (const std::optional<Filter>& filter : filters) {
+            SCOPED_TRACE(testing::Message() << "comp " << comp << (filter ? "" : ", cameras"));
+            const Listed full = filter ? list(filter) : cameras();
+            GrowArray<SelectedLayer> names(0, 10);
+            host.callCounts().clear();
+            entry([&](SuiteHandler& suites) {
+                const int result = filter ? listCompLayerNames(suites, names,
+                                                               {.only3D = filter->only3D,
+                                                                .includeVisual = filter->visual,
+                                                                .includeCameras = filter->cameras,
+                                                                .includeLights = filter->lights})
+                                          : listCompCameraNames(suites, names);
+                EXPECT_EQ(result, 0);
+            });
+            ASSERT_EQ(names.count(), static_cast<int>(full.entries.size()));
+            for (int i = 0; i < names.count(); ++i) {
+                EXPECT_EQ(names.item(i).name, full.entries[static_cast<std::size_t>(i)].name);
+                EXPECT_EQ(names.item(i).kind, full.entries[static_cast<std::size_t>(i)].kind);
+                EXPECT_EQ(names.item(i).layer, full.entries[static_cast<std::size_t>(i)].layer);
+            }
+            for (const char* placement :
+                 {"AEGP_GetLayerCurrentTime", "AEGP_GetLayerToWorldXform",
+                  "AEGP_GetLayerStreamValue", "AEGP_GetLayerSourceItem", "AEGP_GetLayerID"}) {
+                EXPECT_EQ(callsTo(host, placement), 0u) << placement;
+            }
+        }
+    }
+}
+
+TEST_F(CompListsTest, AnEntryFoundByNameIsTheFullListsRecordReadFromItsLayerAlone) {
+    host.setTime(1.0);  // Camera 2's zoom and placement are read at the current time
+    const Listed full = list(Filter{false, true, true, true});
+    ASSERT_EQ(full.entries.size(), 6u);
+    for (const SelectedLayer& expected : full.entries) {
+        SCOPED_TRACE(expected.name);
+        std::optional<SelectedLayer> found;
+        host.callCounts().clear();
+        entry([&](SuiteHandler& suites) {
+            found = findCompLayer(
+                suites, {.includeVisual = true, .includeCameras = true, .includeLights = true},
+                expected.name);
+        });
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(callsTo(host, "AEGP_GetCompLayerByIndex"), 1u);
+        EXPECT_EQ(found->layer, expected.layer);
+        EXPECT_EQ(found->layerId, expected.layerId);
+        EXPECT_EQ(found->kind, expected.kind);
+        EXPECT_EQ(found->is3D, expected.is3D);
+        EXPECT_EQ(found->centerOffset, expected.centerOffset);
+        EXPECT_EQ(xformMatrix(found->transform), xformMatrix(expected.transform));
+        EXPECT_EQ(xformRotation(found->transform), xformRotation(expected.transform));
+        EXPECT_EQ(found->sourceWidth, expected.sourceWidth);
+        EXPECT_EQ(found->pixelAspect, expected.pixelAspect);
+        EXPECT_EQ(found->time.value, expected.time.value);
+        EXPECT_EQ(found->time.scale, expected.time.scale);
+    }
+    // Names no entry bears, or that the filter or the kind leaves out.
+    const struct {
+        const char* text;
+        bool cameraOnly;
+    } missing[] = {{"Default Camera", false},
+                   {"Common Center", false},
+                   {"02. Camera 1", false},
+                   {"2. Camera", false},
+                   {"7. Solid 1", false},
+                   {"0. Solid 1", false},
+                   {"", false},
+                   {". Solid 1", false},
+                   {"1. Solid 1", true},
+                   {"3. Light 1", true},
+                   {"Default Camera", true}};
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.text);
+        entry([&](SuiteHandler& suites) {
+            EXPECT_FALSE(m.cameraOnly ? findCompCamera(suites, m.text).has_value()
+                                      : findCompLayer(
+                                            suites, {.only3D = true, .includeVisual = true}, m.text)
+                                            .has_value());
+        });
+    }
+    entry([&](SuiteHandler& suites) {
+        // A 2D layer is left out by a list of 3D layers.
+        EXPECT_FALSE(findCompLayer(suites, {.only3D = true, .includeVisual = true}, "1. Solid 1")
+                         .has_value());
+        const std::optional<SelectedLayer> camera = findCompCamera(suites, "5. Camera 2");
+        ASSERT_TRUE(camera.has_value());
+        EXPECT_EQ(camera->layerId, 5);
+    });
+}
+
+TEST_F(CompListsTest, TheDefaultCameraIsFoundOnlyWhereTheListHoldsIt) {
+    host.activate(20);
+    entry([&](SuiteHandler& suites) {
+        const std::optional<SelectedLayer> found = findCompCamera(suites, kDefaultCameraName);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->layer, nullptr);
+        EXPECT_EQ(xformTranslation(found->transform), (Vector3{0, 0, 900}));
+    });
+    host.activate(std::nullopt);
+    entry([&](SuiteHandler& suites) {
+        EXPECT_FALSE(findCompCamera(suites, kDefaultCameraName).has_value());
+        EXPECT_FALSE(findCompLayer(suites, {}, "1. Solid 1").has_value());
+    });
+}
+
+}  // namespace
+}  // namespace strata

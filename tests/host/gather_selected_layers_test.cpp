@@ -514,3 +514,98 @@ TEST_F(GatherTest, ARefusedSuiteIsASuiteErrorAndNothingIsLeftHeld) {
 
 }  // namespace
 }  // namespace strata
+
+namespace strata {
+namespace {
+
+// Selections of the gather scene: layers by ID, masks of a layer as negative IDs.
+std::vector<standin::SelectionEntry> selectionOf(const std::vector<int>& ids) {
+    std::vector<standin::SelectionEntry> out;
+    for (const int id : ids) {
+        out.push_back({id < 0 ? AEGP_CollectionItemType_MASK : AEGP_CollectionItemType_LAYER,
+                       id < 0 ? -id : id});
+    }
+    return out;
+}
+
+TEST_F(GatherTest, ASelectedLayerIsFoundAsGatheringFindsItStoppingAtTheFirst) {
+    struct Case {
+        std::vector<int> selection;
+        Options options;
+        std::size_t fetched;  // selection items read before the answer
+    };
+    const Case cases[] = {
+        {{}, {}, 0},
+        {{2, 3, 4}, {}, 1},
+        {{-2, 5, 1, 6, 3}, {}, 5},       // a mask, a 2D layer, a camera, a light, then one
+        {{-2, 5, 1, 6}, {}, 4},          // none of them
+        {{5, 1}, {.only3D = false}, 1},  // a 2D visual layer counts
+        {{1, 6}, {.cameras = true}, 1},  // so does a camera when cameras are gathered
+        {{6, 1}, {.lights = false}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.selection));
+        host.select(selectionOf(c.selection));
+        const Gathered g = gather(c.options);
+        host.callCounts().clear();
+        bool found = false;
+        entry([&](SuiteHandler& suites) {
+            found = isQualifyingLayerSelected(suites, kTestPlugin,
+                                              {.only3D = c.options.only3D,
+                                               .includeCameras = c.options.cameras,
+                                               .includeLights = c.options.lights});
+        });
+        EXPECT_EQ(found, !g.layers.empty());
+        EXPECT_EQ(host.callCounts().callsOf("test entry", "AEGP_GetCollectionItemByIndex"),
+                  c.fetched);
+        EXPECT_EQ(host.callCounts().callsOf("test entry", "AEGP_GetLayerName"), 0u);
+    }
+    host.activate(std::nullopt);
+    entry([&](SuiteHandler& suites) {
+        EXPECT_FALSE(isQualifyingLayerSelected(suites, kTestPlugin, {}));
+    });
+}
+
+TEST_F(GatherTest, IdentitiesAreTheGatheredLayersWithoutTheirPlacement) {
+    host.setTime(1.0);
+    host.select(selectionOf({8, -2, 5, 3, 1, 6, 2}));
+    for (const Options& o : {Options{}, Options{.cameras = true, .lights = true}}) {
+        const Gathered g = gather(o);
+        GrowArray<SelectedLayer> layers(0, 10);
+        double width = 0;
+        double height = 0;
+        host.callCounts().clear();
+        entry([&](SuiteHandler& suites) {
+            EXPECT_EQ(
+                gatherSelectedLayerIdentities(
+                    suites, kTestPlugin, layers,
+                    {.only3D = o.only3D, .includeCameras = o.cameras, .includeLights = o.lights},
+                    &width, &height),
+                0);
+        });
+        EXPECT_EQ(width, 640);
+        EXPECT_EQ(height, 480);
+        ASSERT_EQ(layers.count(), static_cast<int>(g.layers.size()));
+        for (int i = 0; i < layers.count(); ++i) {
+            const SelectedLayer& full = g.layers[static_cast<std::size_t>(i)];
+            const SelectedLayer& identity = layers.item(i);
+            EXPECT_EQ(identity.layer, full.layer);
+            EXPECT_EQ(identity.layerId, full.layerId);
+            EXPECT_EQ(identity.kind, full.kind);
+            EXPECT_EQ(identity.is3D, full.is3D);
+            EXPECT_TRUE(identity.selected);
+            EXPECT_EQ(identity.time.value, full.time.value);
+            EXPECT_EQ(identity.time.scale, full.time.scale);
+            EXPECT_EQ(identity.sourceWidth, full.sourceWidth);
+            EXPECT_EQ(identity.sourceHeight, full.sourceHeight);
+            EXPECT_EQ(identity.pixelAspect, full.pixelAspect);
+        }
+        for (const char* placement :
+             {"AEGP_GetLayerToWorldXform", "AEGP_GetLayerStreamValue", "AEGP_GetLayerName"}) {
+            EXPECT_EQ(host.callCounts().callsOf("test entry", placement), 0u) << placement;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace strata
