@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -75,13 +77,12 @@ void printStats(const strata::standin::Host& host) {
     for (const EntryCalls& entry : host.callCounts().entries()) {
         if (entry.calls == 0) continue;
         const double ms = std::chrono::duration<double, std::milli>(entry.time).count();
-        char line[160];
-        std::snprintf(line, sizeof line, "  %zu runs, %zu calls (%.1f a run), %.3f ms (%.3f a run)",
-                      entry.runs, entry.calls,
-                      static_cast<double>(entry.calls) /
-                          static_cast<double>(std::max<std::size_t>(entry.runs, 1)),
-                      ms, ms / static_cast<double>(std::max<std::size_t>(entry.runs, 1)));
-        std::cout << entry.entry << ":\n" << line << "\n";
+        const double runs = static_cast<double>(std::max<std::size_t>(entry.runs, 1));
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(1) << "  " << entry.runs << " runs, " << entry.calls
+             << " calls (" << static_cast<double>(entry.calls) / runs << " a run), "
+             << std::setprecision(3) << ms << " ms (" << ms / runs << " a run)";
+        std::cout << entry.entry << ":\n" << line.str() << "\n";
         for (const auto& [function, n] : CallCounts::byFunction(entry)) {
             std::cout << "    " << function << " " << n << "\n";
         }

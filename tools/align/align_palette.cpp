@@ -86,21 +86,8 @@ void addControls(SuiteHandler& suites) {
 }
 
 // The face target popup lists every 3D layer: visual layers, cameras and lights.
-int listFaceTargets(SuiteHandler& suites, GrowArray<SelectedLayer>& entries) {
-    return listCompLayers(
-        suites, pluginId, entries,
-        {.only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true});
-}
-
-// The first entry named text in a list built fresh for the handler: the popups' own models are
-// the idle refresh's to replace, so that it still sees when the layers changed.
-std::optional<SelectedLayer> findEntry(const GrowArray<SelectedLayer>& entries,
-                                       const std::string& text) {
-    for (const SelectedLayer& entry : entries) {
-        if (entry.name == text) return entry;
-    }
-    return std::nullopt;
-}
+constexpr ListOptions kFaceTargets = {
+    .only3D = true, .includeVisual = true, .includeCameras = true, .includeLights = true};
 
 bool useRotation(SuiteHandler& suites) {
     return suites.admItem()->GetBooleanValue(controls.rotationRadio) != 0;
@@ -112,10 +99,10 @@ using FitTool = void (*)(SuiteHandler&, AEGP_PluginID, bool, const SelectedLayer
 void runFit(SuiteHandler& suites, FitTool tool, bool refuseDefaultCamera) {
     const bool rotation = useRotation(suites);
     const FitMode mode = fitModeFromName(popupText(suites, controls.fitModePopup));
-    GrowArray<SelectedLayer> cameras(0, 10);
-    listCompCameras(suites, pluginId, cameras);
+    // Looked up afresh: the popups' own models are the idle refresh's to replace, so that it
+    // still sees when the layers changed.
     const std::optional<SelectedLayer> camera =
-        findEntry(cameras, popupText(suites, controls.cameraPopup));
+        findCompCamera(suites, popupText(suites, controls.cameraPopup));
     if (!camera) return;
     if (refuseDefaultCamera && camera->name == kDefaultCameraName) {
         MessageBoxA(GetForegroundWindow(), kDefaultCameraMessage, kDefaultCameraCaption, MB_OK);
@@ -127,7 +114,7 @@ void runFit(SuiteHandler& suites, FitTool tool, bool refuseDefaultCamera) {
 }  // namespace
 
 A_Err buildAlignPalette(SuiteHandler& suites) {
-    listCompCameras(suites, pluginId, cameraList);
+    listCompCameraNames(suites, cameraList);
     const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
@@ -135,28 +122,26 @@ A_Err buildAlignPalette(SuiteHandler& suites) {
 }
 
 void refreshAlignPalette(SuiteHandler& suites) {
+    // Names only: the handlers read the chosen layers afresh.
     GrowArray<SelectedLayer> cameras(0, 10);
-    if (listCompCameras(suites, pluginId, cameras) == 0) {
+    if (listCompCameraNames(suites, cameras) == 0) {
         refreshListPopup(suites, controls.cameraPopup, cameraList, cameras);
     }
     GrowArray<SelectedLayer> targets(0, 10);
-    if (listFaceTargets(suites, targets) == 0) {
+    if (listCompLayerNames(suites, targets, kFaceTargets) == 0) {
         refreshListPopup(suites, controls.faceTargetPopup, faceTargetList, targets);
     }
-    GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
+    const bool selected = isQualifyingLayerSelected(suites, pluginId, {.only3D = true});
     for (ADMItemRef button : controls.applyButtons) {
-        suites.admItem()->Enable(button, layers.count() > 0);
+        suites.admItem()->Enable(button, selected);
     }
 }
 
 void faceApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
     runNotification([](SuiteHandler& suites) {
         const bool rotation = useRotation(suites);
-        GrowArray<SelectedLayer> targets(0, 10);
-        listFaceTargets(suites, targets);
         const std::optional<SelectedLayer> target =
-            findEntry(targets, popupText(suites, controls.faceTargetPopup));
+            findCompLayer(suites, kFaceTargets, popupText(suites, controls.faceTargetPopup));
         applyFace(suites, pluginId, rotation, target ? &*target : nullptr);
     });
 }

@@ -56,7 +56,7 @@ AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                               bool grouped, FitMode fitMode, double compWidth, double compHeight,
                               double compPixelAspect, bool useRotation) {
     if (camera.layer == nullptr) return AlignOutcome::Changed;
-    const A_Time time = layerCurrentTime(suites, reference.layer);
+    const A_Time time = reference.time;
     const std::optional<double> zoom = cameraZoom(suites, camera, time, compWidth, compPixelAspect);
     if (!zoom) return AlignOutcome::NoFit;
     const std::optional<CameraFit> fit =
@@ -64,8 +64,8 @@ AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
     if (!fit) return AlignOutcome::NoFit;
 
     // Everything read before anything is written.
-    LayerStreams cameraStreams(suites, pluginId, camera.layer, time);
-    LayerStreams layerStreams(suites, pluginId, reference.layer, time);
+    LayerStreams cameraStreams(suites, pluginId, camera, time);
+    LayerStreams layerStreams(suites, pluginId, reference, time);
     const bool read = cameraStreams.read(AEGP_LayerStream_POSITION) &&
                       cameraStreams.read(AEGP_LayerStream_ANCHORPOINT) &&
                       readAngles(cameraStreams, useRotation) &&
@@ -110,7 +110,12 @@ void applyFitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId, bool us
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);
-    if (grouped) group.layer = layers.item(0).layer;
+    if (grouped) {
+        // The block's streams are its first layer's, as read when it was gathered.
+        group.layer = layers.item(0).layer;
+        group.time = layers.item(0).time;
+        group.shown = layers.item(0).shown;
+    }
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);

@@ -25,7 +25,7 @@ AlignOutcome faceLayer(SuiteHandler& suites, AEGP_PluginID pluginId, const Selec
                        const Vector3& targetPosition, bool useRotation) {
     const std::optional<Vector3> angles = faceAngles(placeOf(layer), targetPosition);
     if (!angles) return AlignOutcome::OnTarget;
-    LayerStreams streams(suites, pluginId, layer.layer, layerCurrentTime(suites, layer.layer));
+    LayerStreams streams(suites, pluginId, layer, layer.time);
     if (!readAngles(streams, useRotation)) return AlignOutcome::NotRead;
     showAngles(streams, useRotation, *angles);
     if (!streams.finite()) return AlignOutcome::NoFit;

@@ -21,34 +21,49 @@ using FitFunction = std::optional<FitResult> (*)(const SelectedLayer&, const Sel
                                                  const SelectedLayer&, bool, FitMode,
                                                  const FitView&);
 
-using FitLayer = AlignOutcome (*)(SuiteHandler&, AEGP_PluginID, const SelectedLayer&,
-                                  const SelectedLayer&, const SelectedLayer&, FitMode, double,
-                                  double, double, bool);
+// The composition's size and aspect, as every layer of one Apply sees them.
+struct CompView {
+    double width = 0.0;
+    double height = 0.0;
+    double pixelAspect = 1.0;
+};
+
+// One layer fitted with the camera's zoom at the layer's time, read by the caller.
+AlignOutcome fitWithZoom(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId,
+                         const SelectedLayer& camera, const SelectedLayer& reference,
+                         const SelectedLayer& layer, FitMode fitMode, const CompView& comp,
+                         std::optional<double> zoom, bool useRotation) {
+    if (!zoom) return AlignOutcome::NoFit;
+    const bool throughGroup = &reference != &layer;
+    const std::optional<FitResult> result = fit(camera, reference, layer, throughGroup, fitMode,
+                                                {comp.width, comp.height, comp.pixelAspect, *zoom});
+    if (!result) return AlignOutcome::NoFit;
+    const Vector3 p = matTranslationOf(xformMatrix(layer.transform));
+    return writeFitResult(suites, pluginId, layer, p, *result, comp.pixelAspect, useRotation,
+                          layer.time);
+}
 
 AlignOutcome fitLayer(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId,
                       const SelectedLayer& camera, const SelectedLayer& reference,
                       const SelectedLayer& layer, FitMode fitMode, double compWidth,
                       double compHeight, double compPixelAspect, bool useRotation) {
-    const A_Time time = layerCurrentTime(suites, layer.layer);
-    const std::optional<double> zoom = cameraZoom(suites, camera, time, compWidth, compPixelAspect);
-    if (!zoom) return AlignOutcome::NoFit;
-    const bool throughGroup = &reference != &layer;
-    const std::optional<FitResult> result = fit(camera, reference, layer, throughGroup, fitMode,
-                                                {compWidth, compHeight, compPixelAspect, *zoom});
-    if (!result) return AlignOutcome::NoFit;
-    const Vector3 p = matTranslationOf(xformMatrix(layer.transform));
-    return writeFitResult(suites, pluginId, layer, p, *result, compPixelAspect, useRotation, time);
+    const std::optional<double> zoom =
+        cameraZoom(suites, camera, layer.time, compWidth, compPixelAspect);
+    return fitWithZoom(fit, suites, pluginId, camera, reference, layer, fitMode,
+                       {compWidth, compHeight, compPixelAspect}, zoom, useRotation);
 }
 
-void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
+bool sameTime(const A_Time& a, const A_Time& b) {
+    return a.value == b.value && a.scale == b.scale;
+}
+
+void applyFit(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
               const SelectedLayer* camera, FitMode fitMode) {
     if (camera == nullptr) return;
     GrowArray<SelectedLayer> layers(0, 10);
-    double compWidth = 0.0;
-    double compHeight = 0.0;
-    double compPixelAspect = 1.0;
-    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight,
-                         &compPixelAspect);
+    CompView comp;
+    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &comp.width, &comp.height,
+                         &comp.pixelAspect);
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);
@@ -56,10 +71,18 @@ void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, boo
     {
         const UndoGroup undo(suites, kAlignUndoName);
         if (!undo.opened()) unchanged.noUndoStep = layers.count();
+        // The camera's zoom is read once for every time the layers stand at (one, as they share
+        // their composition's).
+        std::optional<A_Time> zoomTime;
+        std::optional<double> zoom;
         for (int i = 0; undo.opened() && i < layers.count(); ++i) {
             const SelectedLayer& layer = layers.item(i);
-            unchanged.count(fitOne(suites, pluginId, *camera, grouped ? group : layer, layer,
-                                   fitMode, compWidth, compHeight, compPixelAspect, useRotation));
+            if (!zoomTime || !sameTime(*zoomTime, layer.time)) {
+                zoom = cameraZoom(suites, *camera, layer.time, comp.width, comp.pixelAspect);
+                zoomTime = layer.time;
+            }
+            unchanged.count(fitWithZoom(fit, suites, pluginId, *camera, grouped ? group : layer,
+                                        layer, fitMode, comp, zoom, useRotation));
         }
     }
     reportUnchanged(suites, pluginId, unchanged);
@@ -70,7 +93,7 @@ void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, boo
 AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
                             const SelectedLayer& layer, const Vector3& p, const FitResult& fit,
                             double compPixelAspect, bool useRotation, const A_Time& time) {
-    LayerStreams streams(suites, pluginId, layer.layer, time);
+    LayerStreams streams(suites, pluginId, layer, time);
     const bool read = streams.read(AEGP_LayerStream_POSITION) && readAngles(streams, useRotation) &&
                       streams.read(AEGP_LayerStream_SCALE);
     if (!read) return AlignOutcome::NotRead;
@@ -102,12 +125,12 @@ AlignOutcome fitLayerByTranslating(SuiteHandler& suites, AEGP_PluginID pluginId,
 
 void applyFitByScaling(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
                        const SelectedLayer* camera, FitMode fitMode) {
-    applyFit(fitLayerByScaling, suites, pluginId, useRotation, camera, fitMode);
+    applyFit(fitByScaling, suites, pluginId, useRotation, camera, fitMode);
 }
 
 void applyFitByTranslating(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
                            const SelectedLayer* camera, FitMode fitMode) {
-    applyFit(fitLayerByTranslating, suites, pluginId, useRotation, camera, fitMode);
+    applyFit(fitByTranslating, suites, pluginId, useRotation, camera, fitMode);
 }
 
 }  // namespace strata

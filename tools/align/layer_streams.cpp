@@ -1,6 +1,7 @@
 #include "tools/align/layer_streams.h"
 
 #include <cmath>
+#include <optional>
 
 namespace strata {
 
@@ -8,7 +9,7 @@ struct LayerStreams::Entry {
     Entry(SuiteHandler& suites, AEGP_PluginID pluginId, AEGP_LayerH layer, AEGP_LayerStream stream)
         : handle(suites, pluginId, layer, stream) {}
     StreamHandle handle;
-    AEGP_StreamValue shown{};
+    Vector3 shown;
     AEGP_StreamValue before{};
     AEGP_StreamValue next{};
     bool changed = false;
@@ -35,16 +36,18 @@ AEGP_StreamValue withValue(AEGP_LayerStream stream, AEGP_StreamValue record, con
 
 }  // namespace
 
-LayerStreams::LayerStreams(SuiteHandler& suites, AEGP_PluginID pluginId, AEGP_LayerH layer,
-                           const A_Time& time)
-    : suites_(suites), pluginId_(pluginId), layer_(layer), time_(time) {}
+LayerStreams::LayerStreams(SuiteHandler& suites, AEGP_PluginID pluginId,
+                           const SelectedLayer& record, const A_Time& time)
+    : suites_(suites), pluginId_(pluginId), record_(record), time_(time) {}
 
 LayerStreams::~LayerStreams() = default;
 
 bool LayerStreams::read(AEGP_LayerStream stream) {
-    auto entry = std::make_unique<Entry>(suites_, pluginId_, layer_, stream);
-    const bool read = entry->handle.read(time_, entry->shown) &&
-                      entry->handle.readBeforeExpressions(time_, entry->before);
+    auto entry = std::make_unique<Entry>(suites_, pluginId_, record_.layer, stream);
+    const std::optional<Vector3> shown = shownValue(entry->handle, record_, time_);
+    if (shown) entry->shown = *shown;
+    const bool read =
+        shown.has_value() && entry->handle.readBeforeExpressions(time_, entry->before);
     entries_.push_back(std::move(entry));
     return read;
 }
@@ -58,13 +61,13 @@ LayerStreams::Entry* LayerStreams::find(AEGP_LayerStream stream) const {
 
 Vector3 LayerStreams::shown(AEGP_LayerStream stream) const {
     const Entry* entry = find(stream);
-    return entry == nullptr ? Vector3{} : valueOf(stream, entry->shown);
+    return entry == nullptr ? Vector3{} : entry->shown;
 }
 
 void LayerStreams::show(AEGP_LayerStream stream, const Vector3& value) {
     Entry* entry = find(stream);
     if (entry == nullptr) return;
-    const Vector3 change = vecSub(value, valueOf(stream, entry->shown));
+    const Vector3 change = vecSub(value, entry->shown);
     entry->next = withValue(stream, entry->before, vecAdd(valueOf(stream, entry->before), change));
     entry->changed = true;
 }

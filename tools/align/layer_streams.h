@@ -14,13 +14,16 @@ namespace strata {
 
 class LayerStreams {
   public:
-    LayerStreams(SuiteHandler& suites, AEGP_PluginID pluginId, AEGP_LayerH layer,
+    // The streams of the record's layer at the time; what the record already holds of them at
+    // that time is not read again.
+    LayerStreams(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer& record,
                  const A_Time& time);
     ~LayerStreams();
     LayerStreams(const LayerStreams&) = delete;
     LayerStreams& operator=(const LayerStreams&) = delete;
 
-    // Reads the stream after and before expressions; false when either read was refused.
+    // Reads the stream after expressions (unless the record holds it) and before expressions;
+    // false when either read was refused.
     bool read(AEGP_LayerStream stream);
     // The value shown now (a one-number stream in x); the stream must have been read.
     Vector3 shown(AEGP_LayerStream stream) const;
@@ -41,7 +44,7 @@ class LayerStreams {
 
     SuiteHandler& suites_;
     AEGP_PluginID pluginId_;
-    AEGP_LayerH layer_;
+    const SelectedLayer& record_;
     A_Time time_;
     std::vector<std::unique_ptr<Entry>> entries_;
 };

@@ -1,6 +1,7 @@
 #include "tools/depth/apply_depth.h"
 
 #include <cmath>
+#include <optional>
 
 #include "host/stream_access.h"
 
@@ -52,8 +53,12 @@ DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Sele
     const double invAspect = 1.0 / compPixelAspect;
 
     const StreamHandle position(suites, pluginId, layerRecord.layer, AEGP_LayerStream_POSITION);
-    const StreamHandle scale(suites, pluginId, layerRecord.layer, AEGP_LayerStream_SCALE);
-    const A_Time time = layerCurrentTime(suites, layerRecord.layer);
+    // Scale is opened only to be rescaled.
+    std::optional<StreamHandle> scale;
+    if (preserveScreenSize) {
+        scale.emplace(suites, pluginId, layerRecord.layer, AEGP_LayerStream_SCALE);
+    }
+    const A_Time time = layerRecord.time;
 
     // What the user sees (after expressions) is moved and scaled; the same change goes onto the
     // value before expressions, which is what a write replaces.
@@ -65,7 +70,7 @@ DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Sele
         return DepthOutcome::NotRead;
     }
     if (preserveScreenSize &&
-        (!scale.read(time, shownScale) || !scale.readBeforeExpressions(time, oldScale))) {
+        (!scale->read(time, shownScale) || !scale->readBeforeExpressions(time, oldScale))) {
         return DepthOutcome::NotRead;
     }
 
@@ -81,7 +86,7 @@ DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Sele
     }
 
     if (position.write(newPosition) != A_Err_NONE) return DepthOutcome::Refused;
-    if (preserveScreenSize && scale.write(newScale) != A_Err_NONE) {
+    if (preserveScreenSize && scale->write(newScale) != A_Err_NONE) {
         position.write(oldPosition);  // leave the layer as it was, not half moved
         return DepthOutcome::Refused;
     }

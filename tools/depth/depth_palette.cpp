@@ -74,17 +74,6 @@ void addControls(SuiteHandler& suites) {
     items->SetText(controls.applyButton, "Apply");
 }
 
-// The first entry named text, looked up in a fresh camera list: the popup's own model is the
-// idle refresh's to replace, so that the refresh still sees when the cameras changed.
-std::optional<SelectedLayer> findCamera(SuiteHandler& suites, const std::string& text) {
-    GrowArray<SelectedLayer> cameras(0, 10);
-    listCompCameras(suites, pluginId, cameras);
-    for (const SelectedLayer& entry : cameras) {
-        if (entry.name == text) return entry;
-    }
-    return std::nullopt;
-}
-
 std::string fieldText(SuiteHandler& suites, ADMItemRef field) {
     char text[kFieldTextLimit + 1] = "0";  // what stands when the text cannot be read
     suites.admItem()->GetText(field, text, kFieldTextLimit);
@@ -95,7 +84,7 @@ std::string fieldText(SuiteHandler& suites, ADMItemRef field) {
 }  // namespace
 
 A_Err buildDepthPalette(SuiteHandler& suites) {
-    listCompCameras(suites, pluginId, cameraList);
+    listCompCameraNames(suites, cameraList);
     const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
@@ -107,19 +96,21 @@ A_Err buildDepthPalette(SuiteHandler& suites) {
 }
 
 void refreshDepthPalette(SuiteHandler& suites) {
+    // Names only: the handler reads the chosen camera afresh.
     GrowArray<SelectedLayer> fresh(0, 10);
-    if (listCompCameras(suites, pluginId, fresh) == 0) {
+    if (listCompCameraNames(suites, fresh) == 0) {
         refreshListPopup(suites, controls.cameraPopup, cameraList, fresh);
     }
-    GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
-    suites.admItem()->Enable(controls.applyButton, layers.count() > 0 && fresh.count() > 0);
+    const bool selected = isQualifyingLayerSelected(suites, pluginId, {.only3D = true});
+    suites.admItem()->Enable(controls.applyButton, selected && fresh.count() > 0);
 }
 
 void depthApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
     runNotification([](SuiteHandler& suites) {
+        // Looked up afresh: the popup's own model is the idle refresh's to replace, so that the
+        // refresh still sees when the cameras changed.
         const std::optional<SelectedLayer> camera =
-            findCamera(suites, popupText(suites, controls.cameraPopup));
+            findCompCamera(suites, popupText(suites, controls.cameraPopup));
         if (!camera) return;
         const double zOffset = numberFromFieldText(fieldText(suites, controls.zOffsetField));
         if (!std::isfinite(zOffset)) return;

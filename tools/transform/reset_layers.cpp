@@ -11,7 +11,7 @@ namespace strata {
 LayerOutcome resetLayer(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer& layer,
                         double compWidth, double compHeight, const ResetChoice& choice) {
     const TransformStreams streams(suites, pluginId, layer);
-    const A_Time time = layerCurrentTime(suites, layer.layer);
+    const A_Time time = layer.time;
     LayerWrites writes;
     const auto set = [&](const StreamHandle& stream, const Vector3& value) {
         return writes.setOutright(stream, time, value);
@@ -32,7 +32,9 @@ void applyReset(SuiteHandler& suites, AEGP_PluginID pluginId, const ResetChoice&
     GrowArray<SelectedLayer> layers(0, 10);
     double compWidth = 0.0;
     double compHeight = 0.0;
-    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &compWidth, &compHeight);
+    // Values set outright: no placement is needed.
+    gatherSelectedLayerIdentities(suites, pluginId, layers, {.only3D = true}, &compWidth,
+                                  &compHeight);
     if (layers.count() < 1) return;
 
     UnchangedLayers unchanged;

@@ -26,7 +26,7 @@ std::optional<SavedTransform> readBeforeExpressions(SuiteHandler& suites, AEGP_P
                                                     const SelectedLayer& layer,
                                                     const SavedTransform& shown) {
     const TransformStreams streams(suites, pluginId, layer);
-    const A_Time time = layerCurrentTime(suites, layer.layer);
+    const A_Time time = layer.time;
     AEGP_StreamValue a;
     AEGP_StreamValue p;
     AEGP_StreamValue rx;
@@ -81,7 +81,7 @@ void saveState(SuiteHandler& suites, AEGP_PluginID pluginId, GrowArray<SavedStat
 LayerOutcome restoreLayer(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer& layer,
                           const SavedState& state) {
     const TransformStreams streams(suites, pluginId, layer);
-    const A_Time time = layerCurrentTime(suites, layer.layer);
+    const A_Time time = layer.time;
     const SavedTransform& v = state.beforeExpressions;
     LayerWrites writes;
     const auto set = [&](const StreamHandle& stream, const Vector3& value) {
@@ -99,8 +99,9 @@ LayerOutcome restoreLayer(SuiteHandler& suites, AEGP_PluginID pluginId, const Se
 
 void restoreState(SuiteHandler& suites, AEGP_PluginID pluginId,
                   const GrowArray<SavedState>& saved) {
+    // Values set outright: no placement is needed.
     GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites, pluginId, layers, kSavedLayers);
+    gatherSelectedLayerIdentities(suites, pluginId, layers, kSavedLayers);
     if (layers.count() < 1 || saved.count() < 1) return;
 
     UnchangedLayers unchanged;

@@ -1,5 +1,7 @@
 #include "tools/transform/transform_layers.h"
 
+#include <optional>
+
 #include "host/gather_selected_layers.h"
 #include "host/stream_access.h"
 #include "host/undo_group.h"
@@ -9,14 +11,19 @@ namespace strata {
 
 namespace {
 
-// A stream's record as shown (after expressions) and the one a write replaces (before).
+// What a stream shows (after expressions), from the layer's record when it holds it, and the
+// record a write replaces (before expressions).
 struct StreamRead {
-    AEGP_StreamValue shown{};
+    Vector3 shown;
     AEGP_StreamValue old{};
 };
 
-bool readBoth(const StreamHandle& stream, const A_Time& time, StreamRead& read) {
-    return stream.read(time, read.shown) && stream.readBeforeExpressions(time, read.old);
+bool readBoth(const StreamHandle& stream, const SelectedLayer& layer, const A_Time& time,
+              StreamRead& read) {
+    const std::optional<Vector3> shown = shownValue(stream, layer, time);
+    if (!shown) return false;
+    read.shown = *shown;
+    return stream.readBeforeExpressions(time, read.old);
 }
 
 Vector3 multiplied(const Vector3& v, const Vector3& factors) {
@@ -28,7 +35,7 @@ Vector3 multiplied(const Vector3& v, const Vector3& factors) {
 LayerOutcome transformLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                             const SelectedLayer& layer, const LayerChange& change,
                             const TransformAmounts& amounts, double compPixelAspect) {
-    const A_Time time = layerCurrentTime(suites, layer.layer);
+    const A_Time time = layer.time;
     const StreamHandle position(suites, pluginId, layer.layer, AEGP_LayerStream_POSITION);
     const StreamHandle rotationX(suites, pluginId, layer.layer, AEGP_LayerStream_ROTATE_X);
     const StreamHandle rotationY(suites, pluginId, layer.layer, AEGP_LayerStream_ROTATE_Y);
@@ -42,18 +49,17 @@ LayerOutcome transformLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
     StreamRead rz;
     StreamRead o;
     StreamRead s;
-    if (!readBoth(position, time, p) || !readBoth(rotationX, time, rx) ||
-        !readBoth(rotationY, time, ry) || !readBoth(rotationZ, time, rz) ||
-        !readBoth(orientation, time, o) || !readBoth(scale, time, s)) {
+    if (!readBoth(position, layer, time, p) || !readBoth(rotationX, layer, time, rx) ||
+        !readBoth(rotationY, layer, time, ry) || !readBoth(rotationZ, layer, time, rz) ||
+        !readBoth(orientation, layer, time, o) || !readBoth(scale, layer, time, s)) {
         return LayerOutcome::NotRead;
     }
 
-    const Vector3 shownPosition = valueOf(p.shown);
+    const Vector3 shownPosition = p.shown;
     const Vector3 move = {change.move.x * (1.0 / compPixelAspect), change.move.y, change.move.z};
-    const LayerAngles shown = {{numberOf(rx.shown), numberOf(ry.shown), numberOf(rz.shown)},
-                               valueOf(o.shown)};
+    const LayerAngles shown = {{rx.shown.x, ry.shown.x, rz.shown.x}, o.shown};
     const LayerAngles wanted = splitAngles(change.angles, shown, amounts.useRotation);
-    const Vector3 shownScale = valueOf(s.shown);
+    const Vector3 shownScale = s.shown;
 
     LayerWrites writes;
     writes.add(position, p.old, withChange(p.old, shownPosition, vecAdd(shownPosition, move)));

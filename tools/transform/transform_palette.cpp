@@ -1,6 +1,7 @@
 #include "tools/transform/transform_palette.h"
 
 #include <cmath>
+#include <optional>
 
 #include "host/comp_lists.h"
 #include "host/gather_selected_layers.h"
@@ -211,13 +212,12 @@ A_Err buildTransformPalette(SuiteHandler& suites) {
 }
 
 void refreshTransformPalette(SuiteHandler& suites) {
+    // Names only: the handler reads the chosen pivot afresh.
     GrowArray<SelectedLayer> fresh(0, 10);
-    if (listCompLayers(suites, pluginId, fresh, kPivotLayers) == 0) {
+    if (listCompLayerNames(suites, fresh, kPivotLayers) == 0) {
         refreshPivotPopup(suites, controls.pivotPopup, pivotList, fresh);
     }
-    GrowArray<SelectedLayer> layers(0, 10);
-    gatherSelectedLayers(suites, pluginId, layers, {.only3D = true});
-    const bool selected = layers.count() > 0;
+    const bool selected = isQualifyingLayerSelected(suites, pluginId, {.only3D = true});
     const ADMItemSuite8* items = suites.admItem();
     items->Enable(controls.transformApply, selected);
     items->Enable(controls.resetApply, selected);
@@ -227,10 +227,12 @@ void refreshTransformPalette(SuiteHandler& suites) {
 
 void transformApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {
     runNotification([](SuiteHandler& suites) {
-        // Resolved in a list of its own: pivotList is the idle refresh's to replace.
+        // Looked up afresh: pivotList is the idle refresh's to replace.
         const std::string text = popupText(suites, controls.pivotPopup);
         GrowArray<SelectedLayer> pivots(0, 10);
-        listCompLayers(suites, pluginId, pivots, kPivotLayers);
+        if (std::optional<SelectedLayer> pivot = findCompLayer(suites, kPivotLayers, text)) {
+            pivots.append(*pivot);
+        }
         applyTransform(suites, pluginId, pivots, pivotIndexOf(pivots, text), readAmounts(suites));
     });
 }
