@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/floor_replay.h"
 #include "bench/plugin_bench_host.h"
 #include "host/comp_lists.h"
 #include "host/suite_handler.h"
@@ -71,6 +72,50 @@ void alignPaletteIdleRefresh(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * layers);
 }
 BENCHMARK(alignPaletteIdleRefresh)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The palette's idle refresh and each Apply (Orientation mode, the first camera), each next to a
+// replay of its floor on the same host.
+void alignIdleAgainstFloor(benchmark::State& state) {
+    PluginBenchHost bench("Strata Align", kPluginId, static_cast<int>(state.range(0)));
+    bench.host.calls().setWindow(0);
+    bench.entry([&] { bench.shell.idle(); });
+    timeAgainstFloor(state, bench, "Strata Align", 0, kPluginId,
+                     [](SuiteHandler& suites, AEGP_PluginID id) {
+                         replayIdleFloor(suites, id, {{true, false}});
+                     });
+}
+BENCHMARK(alignIdleAgainstFloor)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void alignApplyAgainstFloor(benchmark::State& state) {
+    const auto action = static_cast<Action>(state.range(1));
+    const int items[] = {5, 10, 11, 12};
+    const ApplyFloor floors[] = {
+        writingEach({AEGP_LayerStream_ORIENTATION}),
+        writingEach(
+            {AEGP_LayerStream_POSITION, AEGP_LayerStream_ORIENTATION, AEGP_LayerStream_SCALE}),
+        writingEach(
+            {AEGP_LayerStream_POSITION, AEGP_LayerStream_ORIENTATION, AEGP_LayerStream_SCALE}),
+        // The camera's Position, Point of Interest and Orientation.
+        writingOnce({AEGP_LayerStream_POSITION, AEGP_LayerStream_ANCHORPOINT,
+                     AEGP_LayerStream_ORIENTATION})};
+    PluginBenchHost bench("Strata Align", kPluginId, static_cast<int>(state.range(0)));
+    bench.host.calls().setWindow(0);
+    bench.entry([&] { bench.shell.idle(); });
+    const ApplyFloor& floor = floors[action];
+    timeAgainstFloor(
+        state, bench, "Strata Align", items[action], kPluginId,
+        [&](SuiteHandler& suites, AEGP_PluginID id) { replayApplyFloor(suites, id, floor); });
+    state.SetLabel(kActionNames[action]);
+}
+BENCHMARK(alignApplyAgainstFloor)
+    ->ArgsProduct({{100, 1000, 10000}, {kFace, kFitByScaling, kFitByTranslating, kFitCamera}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace strata

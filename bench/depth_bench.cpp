@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/floor_replay.h"
 #include "bench/plugin_bench_host.h"
 #include "host/comp_lists.h"
 #include "tools/depth/distribute_depth.h"
@@ -51,6 +52,40 @@ void paletteIdleRefresh(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * layers);
 }
 BENCHMARK(paletteIdleRefresh)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The palette's idle refresh and its Apply (the palette's defaults: the camera, Preserve Screen
+// Size), each next to a replay of its floor on the same host.
+void depthIdleAgainstFloor(benchmark::State& state) {
+    PluginBenchHost bench("Strata Depth", kPluginId, static_cast<int>(state.range(0)));
+    bench.host.calls().setWindow(0);
+    bench.entry([&] { bench.shell.idle(); });
+    timeAgainstFloor(
+        state, bench, "Strata Depth", 0, kPluginId,
+        [](SuiteHandler& suites, AEGP_PluginID id) { replayIdleFloor(suites, id, {{true}}); });
+}
+BENCHMARK(depthIdleAgainstFloor)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void depthApplyAgainstFloor(benchmark::State& state) {
+    PluginBenchHost bench("Strata Depth", kPluginId, static_cast<int>(state.range(0)));
+    bench.host.calls().setWindow(0);
+    bench.entry([&] { bench.shell.idle(); });
+    timeAgainstFloor(
+        state, bench, "Strata Depth", 9, kPluginId, [](SuiteHandler& suites, AEGP_PluginID id) {
+            replayApplyFloor(suites, id,
+                             writingEach({AEGP_LayerStream_POSITION, AEGP_LayerStream_SCALE}));
+        });
+}
+BENCHMARK(depthApplyAgainstFloor)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace strata

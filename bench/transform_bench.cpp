@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "bench/floor_replay.h"
 #include "bench/plugin_bench_host.h"
 #include "host/comp_lists.h"
 #include "tools/transform/pivot_popup.h"
@@ -54,6 +56,52 @@ void paletteIdleRefresh(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * layers);
 }
 BENCHMARK(paletteIdleRefresh)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The palette's idle refresh, its transform Apply (Translate X, Rotate Z and Scale X ticked,
+// Orientation mode, Common Center) and its Reset Apply (all four ticked), each next to a replay of
+// its floor on the same host.
+void transformIdleAgainstFloor(benchmark::State& state) {
+    PluginBenchHost bench("Strata Transform", kPluginId, static_cast<int>(state.range(0)));
+    bench.host.calls().setWindow(0);
+    bench.entry([&] { bench.shell.idle(); });
+    timeAgainstFloor(
+        state, bench, "Strata Transform", 0, kPluginId,
+        [](SuiteHandler& suites, AEGP_PluginID id) { replayIdleFloor(suites, id, {{false}}); });
+}
+BENCHMARK(transformIdleAgainstFloor)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void transformApplyAgainstFloor(benchmark::State& state) {
+    const bool reset = state.range(1) == 1;
+    PluginBenchHost bench("Strata Transform", kPluginId, static_cast<int>(state.range(0)));
+    bench.host.calls().setWindow(0);
+    bench.entry([&] {
+        bench.shell.idle();
+        for (const int box :
+             reset ? std::vector<int>{33, 34, 35, 36} : std::vector<int>{3, 16, 23}) {
+            standin::tickItem(bench.shell, "Strata Transform", box, true);
+        }
+    });
+    const ApplyFloor floor =
+        reset ? settingEach({AEGP_LayerStream_ANCHORPOINT, AEGP_LayerStream_POSITION,
+                             AEGP_LayerStream_ROTATE_X, AEGP_LayerStream_ROTATE_Y,
+                             AEGP_LayerStream_ROTATION, AEGP_LayerStream_ORIENTATION,
+                             AEGP_LayerStream_SCALE})
+              : writingEach({AEGP_LayerStream_POSITION, AEGP_LayerStream_ORIENTATION,
+                             AEGP_LayerStream_SCALE});
+    timeAgainstFloor(
+        state, bench, "Strata Transform", reset ? 37 : 32, kPluginId,
+        [&](SuiteHandler& suites, AEGP_PluginID id) { replayApplyFloor(suites, id, floor); });
+    state.SetLabel(reset ? "Reset" : "Transform");
+}
+BENCHMARK(transformApplyAgainstFloor)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace strata
