@@ -53,6 +53,21 @@ Matrix4 aboutPivot(const Matrix4& change, const Matrix4& pivot) {
     return matMultiply(matMultiply(matInverse(pivot), change), pivot);
 }
 
+// The angles of turned, the layer's placement changed by the amounts. A change that turns
+// nothing and scales every axis alike leaves the layer's own angles, which are known: no search
+// (one from them would end where it starts). Otherwise the search starts at the layer's own
+// angles, so that they keep their winding.
+Vector3 turnedAngles(const SelectedLayer& layer, const Matrix4& turned,
+                     const TransformAmounts& amounts) {
+    const Vector3 f = turningFactors(amounts.scaleBy);
+    if (amounts.rotate == vecZero() && f.x == f.y && f.y == f.z) {
+        return xformRotation(layer.transform);
+    }
+    TransformRecord work = layer.transform;
+    xformSetMatrix(work, turned);
+    return xformRotation(work);
+}
+
 }  // namespace
 
 Matrix4 commonCenterFrame(const GrowArray<SelectedLayer>& layers) {
@@ -83,10 +98,8 @@ LayerChange transformPlacement(const SelectedLayer& layer, const Matrix4& pivotF
     const Matrix4 turned = matMultiply(
         placed, aboutPivot(changeMatrix(amounts, turningFactors(amounts.scaleBy)), pivot));
 
-    // The search starts at the record's own angles.
-    TransformRecord work = layer.transform;
-    xformSetMatrix(work, turned);
-    return {vecSub(matTranslationOf(moved), matTranslationOf(placed)), xformRotation(work)};
+    return {vecSub(matTranslationOf(moved), matTranslationOf(placed)),
+            turnedAngles(layer, turned, amounts)};
 }
 
 LayerAngles splitAngles(const Vector3& total, const LayerAngles& shown, bool useRotation) {

@@ -174,6 +174,25 @@ TEST(TransformGeometry, AnglesComeFromTheSearchAndKeepTheirWinding) {
                 kAngleTolerance);
 }
 
+TEST(TransformGeometry, AChangeThatTurnsNothingKeepsTheLayersOwnAnglesExactly) {
+    // Moving, or scaling every axis alike (in size, whatever the signs), about any pivot.
+    const SelectedLayer layers[] = {
+        visualLayer({10, 20, 30}, {10, 370, -20}, {2, 1, 0.5}), visualLayer({-50, 0, 5}),
+        placedByMatrix(LayerKind::Camera, {20, -30, 5}, {100, 50, -400})};
+    const TransformAmounts changes[] = {translating({5, -3, 8}), scaling({2, 2, 2}),
+                                        scaling({-1.5, 1.5, 1.5})};
+    const Matrix4 pivots[] = {matIdentity(), pivotLayerFrame(visualLayer({40, 0, 0}, {0, 30, 0})),
+                              commonCenterFrame(layersOf({layers[0], layers[1]}))};
+    for (const SelectedLayer& layer : layers) {
+        for (const TransformAmounts& change : changes) {
+            for (const Matrix4& pivot : pivots) {
+                EXPECT_EQ(transformPlacement(layer, pivot, change).angles,
+                          xformRotation(layer.transform));
+            }
+        }
+    }
+}
+
 TEST(TransformGeometry, TurningAboutXAddsToTheLayersOwnXAngle) {
     const SelectedLayer layer = visualLayer({0, 0, 0}, {30, 0, 0});
     const LayerChange change = transformPlacement(layer, matIdentity(), rotating({15, 0, 0}));
