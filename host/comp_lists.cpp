@@ -1,6 +1,7 @@
 #include "host/comp_lists.h"
 
 #include <string>
+#include <utility>
 
 #include "host/active_comp.h"
 #include "host/layer_placement.h"
@@ -64,6 +65,24 @@ bool readListedName(SuiteHandler& suites, const ActiveComp& comp, const LayerFil
     return true;
 }
 
+// Calls named(kind, entry name) for each layer the filter keeps, in index order, reading only
+// its 3D switch, its kind and, when kept, its name; a layer that cannot be had is passed over.
+template <typename Named>
+void forEachListedName(SuiteHandler& suites, const ActiveComp& comp, A_long count,
+                       const LayerFilter& filter, Named named) {
+    for (A_long i = 0; i < count; ++i) {
+        AEGP_LayerH layer = nullptr;
+        if (suites.layer()->AEGP_GetCompLayerByIndex(comp.comp, i, &layer) != A_Err_NONE ||
+            layer == nullptr) {
+            continue;
+        }
+        LayerKind kind = LayerKind::None;
+        bool is3D = false;
+        if (!readLayerKind(suites, layer, filter, kind, is3D)) continue;
+        named(kind, entryName(i, readDisplayName(suites, layer)));
+    }
+}
+
 // What readLayerRecord reads besides the kind and name: the identity and the placement.
 void readListedPlacement(SuiteHandler& suites, const ActiveComp& comp, SelectedLayer& record) {
     AEGP_ItemH source = nullptr;
@@ -114,30 +133,28 @@ bool isCamera(const SelectedLayer& entry) {
 
 }  // namespace
 
-int listCompLayerNames(SuiteHandler& suites, GrowArray<SelectedLayer>& entries,
+int listCompLayerNames(SuiteHandler& suites, std::vector<std::string>& names,
                        const ListOptions& options) {
-    entries.clear();
+    names.clear();
     A_long count = 0;
     const std::optional<ActiveComp> comp = listedComp(suites, count);
     if (!comp) return -1;
-    const LayerFilter filter = filterOf(options);
-    for (A_long i = 0; i < count; ++i) {
-        SelectedLayer record;
-        if (readListedName(suites, *comp, filter, i, record)) entries.append(record);
-    }
+    forEachListedName(suites, *comp, count, filterOf(options),
+                      [&](LayerKind, std::string name) { names.push_back(std::move(name)); });
     return 0;
 }
 
-int listCompCameraNames(SuiteHandler& suites, GrowArray<SelectedLayer>& entries) {
-    const int result = listCompLayerNames(suites, entries, kCameraOptions);
-    if (result != 0) return result;
-    GrowArray<SelectedLayer> cameras(0, 10);
-    for (const SelectedLayer& entry : entries) {
-        if (isCamera(entry)) cameras.append(entry);
-    }
-    if (cameras.count() == 0) cameras.append(defaultCameraEntry());
-    entries = cameras;
-    return result;
+int listCompCameraNames(SuiteHandler& suites, std::vector<std::string>& names) {
+    names.clear();
+    A_long count = 0;
+    const std::optional<ActiveComp> comp = listedComp(suites, count);
+    if (!comp) return -1;
+    forEachListedName(suites, *comp, count, filterOf(kCameraOptions),
+                      [&](LayerKind kind, std::string name) {
+                          if (kind == LayerKind::Camera) names.push_back(std::move(name));
+                      });
+    if (names.empty()) names.emplace_back(kDefaultCameraName);
+    return 0;
 }
 
 std::optional<SelectedLayer> findCompLayer(SuiteHandler& suites, const ListOptions& options,

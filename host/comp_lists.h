@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/selected_layer.h"
 #include "host/suite_handler.h"
@@ -34,15 +35,15 @@ int listCompLayers(SuiteHandler& suites, AEGP_PluginID pluginId, GrowArray<Selec
 int listCompCameras(SuiteHandler& suites, AEGP_PluginID pluginId,
                     GrowArray<SelectedLayer>& entries);
 
-// What a popup shows, at the cost of no more calls than that: the entries listCompLayers makes,
-// holding only the layer, its 3D switch, its kind and the entry name; no identity or placement
-// is read.
-int listCompLayerNames(SuiteHandler& suites, GrowArray<SelectedLayer>& entries,
+// What a popup shows, at the cost of no more calls than that: the names of the entries
+// listCompLayers makes, in order; no identity or placement is read. 0, or -1 when no
+// composition is active (names stay empty).
+int listCompLayerNames(SuiteHandler& suites, std::vector<std::string>& names,
                        const ListOptions& options);
 
-// The names of the entries listCompCameras makes (with "Default Camera" when the composition
+// The names of the entries listCompCameras makes ("Default Camera" alone when the composition
 // has no 3D camera), read as listCompLayerNames reads them.
-int listCompCameraNames(SuiteHandler& suites, GrowArray<SelectedLayer>& entries);
+int listCompCameraNames(SuiteHandler& suites, std::vector<std::string>& names);
 
 // The first entry of listCompLayers named text, as that list holds it; the names are read only
 // up to that entry, and the placement of that entry alone. Nothing when no entry is named text

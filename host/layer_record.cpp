@@ -88,27 +88,37 @@ bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH l
 }
 
 bool readLayerKind(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
-                   SelectedLayer& record) {
+                   LayerKind& kind, bool& is3D) {
     const AEGP_LayerSuite10* layers = suites.layer();
-    resetSelectedLayer(record);
-    record.layer = layer;
-    A_Boolean is3D = 0;
-    checkHost(layers->AEGP_IsLayer3D(layer, &is3D), "AEGP_IsLayer3D");
-    record.is3D = is3D != 0;
-    if (filter.only3D && !record.is3D) return false;
-    record.kind = readKind(layers, layer, filter);
-    return passes(filter, record.kind);
+    A_Boolean threeD = 0;
+    checkHost(layers->AEGP_IsLayer3D(layer, &threeD), "AEGP_IsLayer3D");
+    is3D = threeD != 0;
+    kind = LayerKind::None;
+    if (filter.only3D && !is3D) return false;
+    kind = readKind(layers, layer, filter);
+    return passes(filter, kind);
 }
 
-bool readLayerName(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
+bool readLayerKind(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
                    SelectedLayer& record) {
-    if (!readLayerKind(suites, layer, filter, record)) return false;
+    resetSelectedLayer(record);
+    record.layer = layer;
+    return readLayerKind(suites, layer, filter, record.kind, record.is3D);
+}
+
+std::string readDisplayName(SuiteHandler& suites, AEGP_LayerH layer) {
     A_char layerName[AEGP_MAX_LAYER_NAME_SIZE] = {};
     A_char sourceName[AEGP_MAX_LAYER_NAME_SIZE] = {};
     checkHost(suites.layer()->AEGP_GetLayerName(layer, layerName, sourceName), "AEGP_GetLayerName");
     layerName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
     sourceName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
-    record.name = layerName[0] != '\0' ? layerName : sourceName;
+    return layerName[0] != '\0' ? layerName : sourceName;
+}
+
+bool readLayerName(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
+                   SelectedLayer& record) {
+    if (!readLayerKind(suites, layer, filter, record)) return false;
+    record.name = readDisplayName(suites, layer);
     return true;
 }
 

@@ -30,13 +30,20 @@ bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH l
                      const LayerFilter& filter, SelectedLayer& record,
                      SavedTransform* saved = nullptr);
 
-// Resets record and reads only what decides whether the filter keeps the layer, in
-// readLayerRecord's order: the 3D switch, then the object type. false as soon as the filter skips
-// it; raises HostError as readLayerRecord does. No identity, name or placement is read.
+// Reads only what decides whether the filter keeps the layer, in readLayerRecord's order: the
+// 3D switch, then the object type. false as soon as the filter skips it; raises HostError as
+// readLayerRecord does. No identity, name or placement is read.
+bool readLayerKind(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
+                   LayerKind& kind, bool& is3D);
+// The same into a reset record, which then names the layer.
 bool readLayerKind(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
                    SelectedLayer& record);
 
-// readLayerKind, then the display name (uncut) of a kept layer: what a popup shows of it.
+// The layer's display name as the host gives it, uncut: its own, else its source's. Raises
+// HostError when it cannot be read.
+std::string readDisplayName(SuiteHandler& suites, AEGP_LayerH layer);
+
+// readLayerKind, then the display name of a kept layer: what a popup shows of it.
 bool readLayerName(SuiteHandler& suites, AEGP_LayerH layer, const LayerFilter& filter,
                    SelectedLayer& record);
 

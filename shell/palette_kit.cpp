@@ -114,6 +114,31 @@ void refreshListPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<Selected
     }
 }
 
+GrowArray<SelectedLayer> namedEntries(const std::vector<std::string>& names) {
+    GrowArray<SelectedLayer> entries(0, 10);
+    entries.reserve(static_cast<int>(names.size()));
+    SelectedLayer entry;
+    for (const std::string& name : names) {
+        entry.name = name;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+bool haveNames(const GrowArray<SelectedLayer>& entries, const std::vector<std::string>& names) {
+    if (static_cast<std::size_t>(entries.count()) != names.size()) return false;
+    for (int i = 0; i < entries.count(); ++i) {
+        if (entries.item(i).name != names[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
+}
+
+void refreshListPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+                      const std::vector<std::string>& fresh) {
+    if (haveNames(kept, fresh)) return;
+    refreshListPopup(suites, popup, kept, namedEntries(fresh));
+}
+
 void pairSignToggle(int k, ADMItemRef field) {
     if (k >= 0 && k < kMaxSignToggles) signTogglePartners[static_cast<std::size_t>(k)] = field;
 }

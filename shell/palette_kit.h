@@ -57,6 +57,14 @@ std::string popupText(SuiteHandler& suites, ADMItemRef popup);
 // popup's entries and the kept list, and select the remembered text again, or the first entry.
 void refreshListPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
                       const GrowArray<SelectedLayer>& fresh);
+// The same from a fresh list of names alone (as listCompLayerNames gives them); the kept
+// entries then hold the names only.
+void refreshListPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+                      const std::vector<std::string>& fresh);
+// Entries holding these names and nothing else: a popup's model built from names.
+GrowArray<SelectedLayer> namedEntries(const std::vector<std::string>& names);
+// Whether the entries bear exactly these names, in order.
+bool haveNames(const GrowArray<SelectedLayer>& entries, const std::vector<std::string>& names);
 
 // Pairs sign toggle k (item identifier 100 + k) with the numeric field it negates.
 void pairSignToggle(int k, ADMItemRef field);

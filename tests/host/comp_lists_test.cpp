@@ -314,6 +314,16 @@ std::size_t callsTo(const standin::Host& host, const char* function) {
 }
 
 TEST_F(CompListsTest, NamesOnlyListsHoldWhatTheFullListsShowAndReadNoPlacement) {
+    // Without an active composition there is nothing to list.
+    host.activate(std::nullopt);
+    entry([&](SuiteHandler& suites) {
+        std::vector<std::string> names{"stale"};
+        EXPECT_EQ(listCompLayerNames(suites, names, {}), -1);
+        EXPECT_TRUE(names.empty());
+        names = {"stale"};
+        EXPECT_EQ(listCompCameraNames(suites, names), -1);
+        EXPECT_TRUE(names.empty());
+    });
     const std::optional<Filter> filters[] = {Filter{true, true, true, true},
                                              Filter{false, true, true, true},
                                              Filter{true, false, true, false}, std::nullopt};
@@ -322,7 +332,7 @@ TEST_F(CompListsTest, NamesOnlyListsHoldWhatTheFullListsShowAndReadNoPlacement) 
         for (const std::optional<Filter>& filter : filters) {
             SCOPED_TRACE(testing::Message() << "comp " << comp << (filter ? "" : ", cameras"));
             const Listed full = filter ? list(filter) : cameras();
-            GrowArray<SelectedLayer> names(0, 10);
+            std::vector<std::string> names{"stale"};
             host.callCounts().clear();
             entry([&](SuiteHandler& suites) {
                 const int result = filter ? listCompLayerNames(suites, names,
@@ -333,12 +343,7 @@ TEST_F(CompListsTest, NamesOnlyListsHoldWhatTheFullListsShowAndReadNoPlacement) 
                                           : listCompCameraNames(suites, names);
                 EXPECT_EQ(result, 0);
             });
-            ASSERT_EQ(names.count(), static_cast<int>(full.entries.size()));
-            for (int i = 0; i < names.count(); ++i) {
-                EXPECT_EQ(names.item(i).name, full.entries[static_cast<std::size_t>(i)].name);
-                EXPECT_EQ(names.item(i).kind, full.entries[static_cast<std::size_t>(i)].kind);
-                EXPECT_EQ(names.item(i).layer, full.entries[static_cast<std::size_t>(i)].layer);
-            }
+            EXPECT_EQ(names, full.names());
             for (const char* placement :
                  {"AEGP_GetLayerCurrentTime", "AEGP_GetLayerToWorldXform",
                   "AEGP_GetLayerStreamValue", "AEGP_GetLayerSourceItem", "AEGP_GetLayerID"}) {

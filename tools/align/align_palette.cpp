@@ -114,7 +114,9 @@ void runFit(SuiteHandler& suites, FitTool tool, bool refuseDefaultCamera) {
 }  // namespace
 
 A_Err buildAlignPalette(SuiteHandler& suites) {
-    listCompCameraNames(suites, cameraList);
+    std::vector<std::string> cameras;
+    listCompCameraNames(suites, cameras);
+    cameraList = namedEntries(cameras);
     const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
@@ -123,11 +125,11 @@ A_Err buildAlignPalette(SuiteHandler& suites) {
 
 void refreshAlignPalette(SuiteHandler& suites) {
     // Names only: the handlers read the chosen layers afresh.
-    GrowArray<SelectedLayer> cameras(0, 10);
+    std::vector<std::string> cameras;
     if (listCompCameraNames(suites, cameras) == 0) {
         refreshListPopup(suites, controls.cameraPopup, cameraList, cameras);
     }
-    GrowArray<SelectedLayer> targets(0, 10);
+    std::vector<std::string> targets;
     if (listCompLayerNames(suites, targets, kFaceTargets) == 0) {
         refreshListPopup(suites, controls.faceTargetPopup, faceTargetList, targets);
     }

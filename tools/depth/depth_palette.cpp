@@ -84,7 +84,9 @@ std::string fieldText(SuiteHandler& suites, ADMItemRef field) {
 }  // namespace
 
 A_Err buildDepthPalette(SuiteHandler& suites) {
-    listCompCameraNames(suites, cameraList);
+    std::vector<std::string> cameras;
+    listCompCameraNames(suites, cameras);
+    cameraList = namedEntries(cameras);
     const int created = createPalette(suites, pluginText(kTextPluginName), paletteDialog);
     if (created != kPaletteCreated) return created;
     addControls(suites);
@@ -97,12 +99,12 @@ A_Err buildDepthPalette(SuiteHandler& suites) {
 
 void refreshDepthPalette(SuiteHandler& suites) {
     // Names only: the handler reads the chosen camera afresh.
-    GrowArray<SelectedLayer> fresh(0, 10);
+    std::vector<std::string> fresh;
     if (listCompCameraNames(suites, fresh) == 0) {
         refreshListPopup(suites, controls.cameraPopup, cameraList, fresh);
     }
     const bool selected = isQualifyingLayerSelected(suites, pluginId, {.only3D = true});
-    suites.admItem()->Enable(controls.applyButton, selected && fresh.count() > 0);
+    suites.admItem()->Enable(controls.applyButton, selected && !fresh.empty());
 }
 
 void depthApplyNotify(ADMItemRef, ADMNotifierRef) noexcept {

@@ -45,6 +45,13 @@ void refreshPivotPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<Selecte
     selectPopupText(suites, popup, found ? remembered : std::string(kCommonCenterName));
 }
 
+void refreshPivotPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+                       const std::vector<std::string>& fresh) {
+    const ADMInt32 entries = suites.list()->NumberOfEntries(suites.admItem()->GetList(popup));
+    if (haveNames(kept, fresh) && entries == kept.count() + 2) return;
+    refreshPivotPopup(suites, popup, kept, namedEntries(fresh));
+}
+
 int pivotIndexOf(const GrowArray<SelectedLayer>& pivots, const std::string& text) {
     for (int i = 0; i < pivots.count(); ++i) {
         if (pivots.item(i).name == text) return i;

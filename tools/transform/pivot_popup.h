@@ -3,6 +3,7 @@
 // rebuilt while idle when the composition's layers change, and read by name.
 
 #include <string>
+#include <vector>
 
 #include "host/selected_layer.h"
 #include "host/suite_handler.h"
@@ -19,6 +20,10 @@ inline constexpr const char* kCommonCenterName = "Common Center";
 // the entry that was selected when a layer still has its name, otherwise "Common Center".
 void refreshPivotPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
                        const GrowArray<SelectedLayer>& fresh);
+
+// The same from a fresh list of names alone; the kept entries then hold the names only.
+void refreshPivotPopup(SuiteHandler& suites, ADMItemRef popup, GrowArray<SelectedLayer>& kept,
+                       const std::vector<std::string>& fresh);
 
 // The index of the first entry of the list named text exactly; -1 when none is ("Common
 // Center", the separator, or a layer that is gone).

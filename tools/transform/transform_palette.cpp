@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/comp_lists.h"
 #include "host/gather_selected_layers.h"
@@ -213,7 +215,7 @@ A_Err buildTransformPalette(SuiteHandler& suites) {
 
 void refreshTransformPalette(SuiteHandler& suites) {
     // Names only: the handler reads the chosen pivot afresh.
-    GrowArray<SelectedLayer> fresh(0, 10);
+    std::vector<std::string> fresh;
     if (listCompLayerNames(suites, fresh, kPivotLayers) == 0) {
         refreshPivotPopup(suites, controls.pivotPopup, pivotList, fresh);
     }
