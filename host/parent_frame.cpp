@@ -42,10 +42,21 @@ Matrix4 unitAxes(const Matrix4& world) {
     return matFromAxes(vecZero(), axes[0], axes[1], axes[2]);
 }
 
+// Within this many degrees of the search's result, the closed-form angles are the same turn
+// on the same branch, and exact.
+constexpr double kSameBranch = 0.001;
+
+// The search finds the branch nearest the start but stops within about 1e-5 degrees; the
+// closed-form angles, wound to the search's turns, replace them when they agree.
 Vector3 searchedAngles(const Matrix4& rotation, const Vector3& start) {
     Vector3 angles = start;
     refineEuler(rotation, angles, "xyz", kAngleTolerance);
-    return angles;
+    Vector3 exact = eulerFromMatrix(rotation, "xyz");
+    for (int i = 0; i < 3; ++i) {
+        exact[i] += 360.0 * std::round((angles[i] - exact[i]) / 360.0);
+        if (!(std::fabs(exact[i] - angles[i]) < kSameBranch)) return angles;
+    }
+    return exact;
 }
 
 Vector3 notFinite() {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "align_host.h"
 #include "kernel/transform_record.h"
+#include "parented_twins.h"
 #include "tools/align/apply_camera_fit.h"
 #include "tools/align/apply_face.h"
 #include "tools/align/apply_fit.h"
@@ -145,6 +147,55 @@ TEST_F(AlignToolsTest, FaceTurnsEveryFrontTowardTheTarget) {
             }
             EXPECT_TRUE(alerts().empty());
         }
+    }
+}
+
+// Each tool on a layer under parents, against the same layer unparented and placed where they
+// put it; the angles go to Orientation, where the twin holds its turn. The fitted card is not
+// turned in its parent's frame: a selected parent scaled unevenly by a fit would otherwise
+// shear it.
+TEST_F(AlignToolsTest, EveryToolPlacesAParentedLayerWhereItsUnparentedTwinGoes) {
+    const std::vector<Card> faced = {
+        {.width = 100, .height = 100, .position = {300, 200, 150}, .orientation = {10, 20, 30}},
+        {.width = 100, .height = 100, .position = {500, 400, -300}}};
+    const std::vector<Card> fitted = {
+        {.width = 200, .height = 100, .position = {300, 200, 150}, .anchor = Vector3{50, 20, 0}},
+        {.width = 100, .height = 100, .position = {500, 400, -300}}};
+    const auto withCamera = [&](auto tool) {
+        return [this, tool] {
+            runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+                tool(suites, camera);
+            });
+        };
+    };
+    struct Tool {
+        std::string name;
+        const std::vector<Card>& cards;
+        std::function<void()> run;
+    };
+    const Tool tools[] = {
+        {"Face", faced, withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFace(suites, kAlignPluginId, false, camera);
+         })},
+        {"Fit To View By Scaling", fitted,
+         withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFitByScaling(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+         })},
+        {"Fit To View By Translating", fitted,
+         withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFitByTranslating(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+         })},
+        {"Fit Camera To Layer", fitted,
+         withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFitCameraToLayer(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+         })},
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        standin::Json scene = alignScene(tool.cards, kOffAxis);
+        // Only the first card is selected; the second stays where it is.
+        scene["items"].back()["selection"] = {{{"layer", 2}}};
+        expectPlacedLikeTwins(host, scene, 2, {kCameraId, 3}, tool.run);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "depth_host.h"
+#include "parented_twins.h"
 #include "standin/project/camera_view.h"
 #include "standin/project/host_time.h"
 #include "standin/suites/call_arguments.h"
@@ -132,6 +133,23 @@ TEST_F(ApplyDepthTest, PulledToTheCameraAndBeyondTheScaleGoesToZeroAndTurnsOver)
         expectNear(position(2), {320, 240, offset}, "position");
         expectNear(scale(2), {expected, expected, 100}, "scale");
     }
+}
+
+TEST_F(ApplyDepthTest, AParentedLayerRecedesWhereItsUnparentedTwinDoes) {
+    // Scale stays out: a selected parent's Scale change reaches its children as well.
+    const std::vector<Card> cards = {{100, 100, {300, 220, 100}, {100, 100, 100}, {10, 20, 0}},
+                                     {80, 60, {420, 300, -50}}};
+    expectPlacedLikeTwins(host, depthScene(cards), 2, {3},
+                          [&] { distribute(kCameraName, 300, "No Distribution", false); });
+}
+
+TEST_F(ApplyDepthTest, UnderAHalfScaledParentTheLayerStillRecedesTheFullDistance) {
+    const std::vector<Card> cards = {{100, 100, {320, 240, 0}}};
+    load(withParents(depthScene(cards, std::nullopt), 2, parentCases()[1]));
+    const WorldPlacement before = worldPlacement(host.project(), 2);
+    distribute(std::nullopt, 300, "No Distribution", true);
+    expectNear(worldPlacement(host.project(), 2).anchor, vecAdd(before.anchor, {0, 0, 300}),
+               "anchor");
 }
 
 TEST_F(ApplyDepthTest, PositionAndScaleAreReadAtTheLayersCurrentTimeAndWrittenBack) {
