@@ -10,6 +10,7 @@
 #include "host_fixture.h"
 #include "host_scenes.h"
 #include "kernel/centered_space.h"
+#include "kernel/euler_angles.h"
 #include "sound_values.h"
 
 namespace strata {
@@ -339,6 +340,19 @@ TEST_F(GatherTest, TheRecordEndsAsIfTheSearchedRotationWereReplaced) {
                 TransformRecord expected = xformInit("trs", "xyz");
                 xformSetMatrix(expected, m);
                 xformSetRotation(expected, vecAdd(s.rotation, s.orientation));
+                if (l.parent != nullptr) {
+                    // Layer 4's parent turns it: its record holds its world rotation. The
+                    // parent's uneven scale shears it, so the rotation is the one nearest its
+                    // unit axes, within a few degrees of each.
+                    const Matrix4 r = matEulerRotation(xformRotation(l.transform));
+                    for (int a = 0; a < 3; ++a) {
+                        const Vector3 axis = vecNormalize(matAxis(hostMatrix, a));
+                        for (int k = 0; k < 3; ++k) {
+                            EXPECT_NEAR(r.m[a][k], axis[k], 0.15) << "layer " << l.layerId;
+                        }
+                    }
+                    xformSetRotation(expected, xformRotation(l.transform));
+                }
                 EXPECT_EQ(l.transform, expected) << "layer " << l.layerId << " at " << time;
             }
         });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -196,6 +197,41 @@ TEST_F(AlignToolsTest, EveryToolPlacesAParentedLayerWhereItsUnparentedTwinGoes) 
         // Only the first card is selected; the second stays where it is.
         scene["items"].back()["selection"] = {{{"layer", 2}}};
         expectPlacedLikeTwins(host, scene, 2, {kCameraId, 3}, tool.run);
+    }
+}
+
+TEST_F(AlignToolsTest, UnderAnUnevenlyScaledParentALayerFacesByTheNearestRotation) {
+    // A parent at 200 % x 50 % shears a card turned in its frame: no angles give its axes
+    // exactly. The card's anchor lands on its place, its axes near the twin's, and a second
+    // run changes nothing.
+    const std::vector<Card> cards = {
+        {.width = 100, .height = 100, .position = {300, 200, 150}, .orientation = {0, 0, 30}}};
+    const ParentCase sheared{"parent at 200 % x 50 %",
+                             {{{"position", {320, 240, 0}}, {"scale", {200, 50, 100}}}}};
+    const standin::Json scene = withParents(alignScene(cards, kOffAxis), 2, sheared);
+    const auto face = [&] {
+        runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+            applyFace(suites, kAlignPluginId, false, camera);
+        });
+    };
+    load(unparentedTwin(scene, 2));
+    face();
+    const WorldPlacement twin = worldPlacement(host.project(), 2);
+    load(scene);
+    face();
+    const WorldPlacement placed = worldPlacement(host.project(), 2);
+    const Vector3 once = value(2, AEGP_LayerStream_ORIENTATION);
+    ASSERT_TRUE(std::isfinite(once.x) && std::isfinite(once.y) && std::isfinite(once.z));
+    EXPECT_LT(vecLength(vecSub(placed.anchor, twin.anchor)), 1e-9);
+    const double off = largestAxisAngle(placed, twin);
+    EXPECT_LT(off, 25.0);
+    RecordProperty("degreesFromTarget", std::to_string(off));
+    std::printf("sheared child: anchor %.3g pixels and axes %.4f degrees from the target\n",
+                vecLength(vecSub(placed.anchor, twin.anchor)), off);
+    face();
+    const Vector3 twice = value(2, AEGP_LayerStream_ORIENTATION);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(twice[i], once[i], 1e-9) << "axis " << i;
     }
 }
 

@@ -150,6 +150,16 @@ TEST_F(ApplyDepthTest, UnderAHalfScaledParentTheLayerStillRecedesTheFullDistance
     distribute(std::nullopt, 300, "No Distribution", true);
     expectNear(worldPlacement(host.project(), 2).anchor, vecAdd(before.anchor, {0, 0, 300}),
                "anchor");
+    // The parent is asked of the host, which logs the question.
+    EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerParent").size(), 1U);
+}
+
+TEST_F(ApplyDepthTest, ALayerWithoutParentsCostsOneQuestionMoreAndNoMatrix) {
+    load(depthScene({{}, {}}));
+    distribute(kCameraName, 100, "No Distribution", true);
+    EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerParent").size(), 2U);
+    // One layer-to-world matrix per layer (gathering), one for the camera list's camera.
+    EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerToWorldXform").size(), 3U);
 }
 
 TEST_F(ApplyDepthTest, PositionAndScaleAreReadAtTheLayersCurrentTimeAndWrittenBack) {
