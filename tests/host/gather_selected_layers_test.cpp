@@ -342,16 +342,23 @@ TEST_F(GatherTest, TheRecordEndsAsIfTheSearchedRotationWereReplaced) {
                 xformSetRotation(expected, vecAdd(s.rotation, s.orientation));
                 if (l.parent != nullptr) {
                     // Layer 4's parent turns it: its record holds its world rotation. The
-                    // parent's uneven scale shears it, so the rotation is the one nearest its
-                    // unit axes, within a few degrees of each.
-                    const Matrix4 r = matEulerRotation(xformRotation(l.transform));
+                    // parent's uneven scale shears it, so that is the rotation nearest its unit
+                    // axes: a hundredth of a degree either way on any angle brings none nearer.
+                    const Matrix4 unit = matFromAxes(
+                        vecZero(), vecNormalize(matAxis(hostMatrix, 0)),
+                        vecNormalize(matAxis(hostMatrix, 1)), vecNormalize(matAxis(hostMatrix, 2)));
+                    const Vector3 angles = xformRotation(l.transform);
+                    const double nearest = matRotationDistance(matEulerRotation(angles), unit);
+                    EXPECT_LT(nearest, 0.1) << "layer " << l.layerId;
                     for (int a = 0; a < 3; ++a) {
-                        const Vector3 axis = vecNormalize(matAxis(hostMatrix, a));
-                        for (int k = 0; k < 3; ++k) {
-                            EXPECT_NEAR(r.m[a][k], axis[k], 0.15) << "layer " << l.layerId;
+                        for (const double step : {-0.01, 0.01}) {
+                            Vector3 other = angles;
+                            other[a] += step;
+                            EXPECT_GE(matRotationDistance(matEulerRotation(other), unit), nearest)
+                                << "layer " << l.layerId << " angle " << a << " " << step;
                         }
                     }
-                    xformSetRotation(expected, xformRotation(l.transform));
+                    xformSetRotation(expected, angles);
                 }
                 EXPECT_EQ(l.transform, expected) << "layer " << l.layerId << " at " << time;
             }

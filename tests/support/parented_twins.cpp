@@ -125,9 +125,15 @@ Json unparentedTwin(const Json& scene, AEGP_LayerIDVal layer) {
     Json out = scene;
     Json& twin = layerOf(compOf(out), layer);
     twin.erase("parent");
-    twin["anchor"] = triple(anchor);
-    twin["position"] = triple(transformPoint(anchor, world));
-    twin["scale"] = triple(vecScale(100.0, scale));
+    if (twin["kind"] == "camera" || twin["kind"] == "light") {
+        // Placed by its origin and axes alone; its Point of Interest no longer turns it.
+        twin["position"] = triple(matTranslationOf(world));
+        twin["autoOrient"] = false;
+    } else {
+        twin["anchor"] = triple(anchor);
+        twin["position"] = triple(transformPoint(anchor, world));
+        twin["scale"] = triple(vecScale(100.0, scale));
+    }
     twin["orientation"] = triple(angles);
     twin["rotationX"] = 0;
     twin["rotationY"] = 0;

@@ -42,7 +42,8 @@ standin::Json withParents(const standin::Json& scene, AEGP_LayerIDVal layer,
 
 // The scene with the layer unparented and placed where its parents put it: anchor kept,
 // Position at the anchor's world place, Scale the lengths of its world axes, Orientation their
-// angles, Rotation 0.
+// angles, Rotation 0. A camera or light gets its world origin as Position and its world angles
+// as Orientation, with auto-orientation off.
 standin::Json unparentedTwin(const standin::Json& scene, AEGP_LayerIDVal layer);
 
 // Where a layer is in its composition: a visual layer's anchor point (a camera's or light's

@@ -113,8 +113,13 @@ void applyTransform(SuiteHandler& suites, AEGP_PluginID pluginId,
     if (layers.count() < 1) return;
 
     const bool layerPivot = pivotIndex >= 0 && pivotIndex < pivotList.count();
-    const Matrix4 pivotFrame =
-        layerPivot ? pivotLayerFrame(pivotList.item(pivotIndex)) : commonCenterFrame(layers);
+    SelectedLayer pivot;
+    if (layerPivot) {
+        // The list holds the layer's own angles; a pivot its parents turn lends its world axes.
+        pivot = pivotList.item(pivotIndex);
+        readParentPlacement(suites, pivot);
+    }
+    const Matrix4 pivotFrame = layerPivot ? pivotLayerFrame(pivot) : commonCenterFrame(layers);
     GrowArray<LayerChange> changes(0, 10);
     for (const SelectedLayer& layer : layers) {
         changes.append(transformPlacement(layer, pivotFrame, amounts));

@@ -2,6 +2,7 @@
 // placement of layers and cameras, not through the tools' formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -200,6 +201,18 @@ TEST_F(AlignToolsTest, EveryToolPlacesAParentedLayerWhereItsUnparentedTwinGoes) 
     }
 }
 
+TEST_F(AlignToolsTest, AParentedCameraIsFittedWhereItsUnparentedTwinGoes) {
+    const std::vector<Card> cards = {
+        {.width = 200, .height = 100, .position = {300, 200, 150}, .orientation = {10, -20, 5}}};
+    standin::Json scene = alignScene(cards, kOffAxis);
+    scene["items"].back()["selection"] = {{{"layer", 2}}};
+    expectPlacedLikeTwins(host, scene, kCameraId, {2}, [&] {
+        runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+            applyFitCameraToLayer(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+        });
+    });
+}
+
 TEST_F(AlignToolsTest, UnderAnUnevenlyScaledParentALayerFacesByTheNearestRotation) {
     // A parent at 200 % x 50 % shears a card turned in its frame: no angles give its axes
     // exactly. The card's anchor lands on its place, its axes near the twin's, and a second
@@ -226,8 +239,13 @@ TEST_F(AlignToolsTest, UnderAnUnevenlyScaledParentALayerFacesByTheNearestRotatio
     const double off = largestAxisAngle(placed, twin);
     EXPECT_LT(off, 25.0);
     RecordProperty("degreesFromTarget", std::to_string(off));
-    std::printf("sheared child: anchor %.3g pixels and axes %.4f degrees from the target\n",
-                vecLength(vecSub(placed.anchor, twin.anchor)), off);
+    std::printf(
+        "sheared child: anchor %.3g pixels from the target; axes x, y, z (front) "
+        "%.4f, %.4f, %.4f degrees from the target's\n",
+        vecLength(vecSub(placed.anchor, twin.anchor)),
+        std::acos(std::min(1.0, vecDot(placed.axes[0], twin.axes[0]))) * 180 / M_PI,
+        std::acos(std::min(1.0, vecDot(placed.axes[1], twin.axes[1]))) * 180 / M_PI,
+        std::acos(std::min(1.0, vecDot(placed.axes[2], twin.axes[2]))) * 180 / M_PI);
     face();
     const Vector3 twice = value(2, AEGP_LayerStream_ORIENTATION);
     for (int i = 0; i < 3; ++i) {

@@ -111,6 +111,8 @@ TEST_F(TransformHostTest, AParentedLayerGoesWhereItsUnparentedTwinGoes) {
         SCOPED_TRACE(pivot);
         expectPlacedLikeTwins(host, scene, 2, {3}, [&] { transform(amounts, pivot); });
     }
+    // A parented pivot lends the axes it shows, not its own angles.
+    expectPlacedLikeTwins(host, scene, 3, {2}, [&] { transform(amounts, "2. Card 3"); });
 }
 
 TEST_F(TransformHostTest, APivotLayerLendsItsPlaceAndItsAxes) {
