@@ -154,6 +154,18 @@ TEST_F(ApplyDepthTest, UnderAHalfScaledParentTheLayerStillRecedesTheFullDistance
     EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerParent").size(), 1U);
 }
 
+TEST_F(ApplyDepthTest, UnderAParentScaledToNothingTheLayerIsLeftAsItIsAndNamed) {
+    // No Position puts the anchor anywhere but the parent's origin: the layer stays.
+    const ParentCase flat{"parent scaled to 0",
+                          {{{"position", {320, 240, 0}}, {"scale", {0, 0, 0}}}}};
+    load(withParents(depthScene({{}}), 2, flat));
+    const standin::Project before = host.project();
+    distribute(kCameraName, 300, "No Distribution", true);
+    EXPECT_TRUE(host.project() == before);
+    ASSERT_EQ(alerts().size(), 1U);
+    EXPECT_NE(alerts()[0].find("not finite"), std::string::npos) << alerts()[0];
+}
+
 TEST_F(ApplyDepthTest, ALayerWithoutParentsCostsOneQuestionMoreAndNoMatrix) {
     load(depthScene({{}, {}}));
     distribute(kCameraName, 100, "No Distribution", true);
