@@ -4,6 +4,7 @@
 
 #include "host/camera_zoom.h"
 #include "host/gather_selected_layers.h"
+#include "host/parent_frame.h"
 #include "host/stream_access.h"
 #include "host/undo_group.h"
 #include "kernel/centered_space.h"
@@ -49,6 +50,24 @@ Vector3 translationOf(const SelectedLayer& record) {
     return matTranslationOf(xformMatrix(record.transform));
 }
 
+// The point the camera is to look at: the layer's Position taken to world space through the
+// layer's parent, then into the frame of the camera's parent. Without parents, the Position.
+Vector3 pointOfInterest(SuiteHandler& suites, const Vector3& layerPosition, AEGP_LayerH layerParent,
+                        AEGP_LayerH cameraParent, const A_Time& time) {
+    Vector3 p = layerPosition;
+    if (layerParent != nullptr) {
+        if (const std::optional<Matrix4> world = readLayerToWorld(suites, layerParent, time)) {
+            p = pointInWorld(p, *world);
+        }
+    }
+    if (cameraParent != nullptr) {
+        if (const std::optional<Matrix4> world = readLayerToWorld(suites, cameraParent, time)) {
+            p = positionInParent(p, *world);
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
@@ -72,12 +91,24 @@ AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                       layerStreams.read(AEGP_LayerStream_POSITION) &&
                       (grouped || layerStreams.read(AEGP_LayerStream_SCALE));
     if (!read) return AlignOutcome::NotRead;
-    const Vector3 move =
-        hostDifferenceFromCentered(vecSub(fit->position, translationOf(camera)), compPixelAspect);
-    cameraStreams.show(AEGP_LayerStream_POSITION,
-                       vecAdd(cameraStreams.shown(AEGP_LayerStream_POSITION), move));
-    cameraStreams.show(AEGP_LayerStream_ANCHORPOINT, layerStreams.shown(AEGP_LayerStream_POSITION));
-    showAngles(cameraStreams, useRotation, fit->angles);
+    const AEGP_LayerH cameraParent = readLayerParent(suites, camera.layer);
+    const std::optional<Matrix4> frame = parentFrameForWrite(suites, cameraParent, time, false);
+    if (frame) {
+        const Vector3 w =
+            hostPointFromCentered(fit->position, compWidth, compHeight, compPixelAspect);
+        cameraStreams.show(AEGP_LayerStream_POSITION, positionInParent(w, *frame));
+        showAngles(cameraStreams, useRotation,
+                   anglesInParent(fit->angles, *frame, shownAngles(cameraStreams, useRotation)));
+    } else {
+        const Vector3 move = hostDifferenceFromCentered(
+            vecSub(fit->position, translationOf(camera)), compPixelAspect);
+        cameraStreams.show(AEGP_LayerStream_POSITION,
+                           vecAdd(cameraStreams.shown(AEGP_LayerStream_POSITION), move));
+        showAngles(cameraStreams, useRotation, fit->angles);
+    }
+    cameraStreams.show(AEGP_LayerStream_ANCHORPOINT,
+                       pointOfInterest(suites, layerStreams.shown(AEGP_LayerStream_POSITION),
+                                       reference.parent, cameraParent, time));
     if (!grouped) {
         const Vector3 s = layerStreams.shown(AEGP_LayerStream_SCALE);
         layerStreams.show(AEGP_LayerStream_SCALE, {s.x * fit->fx, s.y * fit->fy, s.z});
@@ -110,7 +141,10 @@ void applyFitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId, bool us
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);
-    if (grouped) group.layer = layers.item(0).layer;
+    if (grouped) {
+        group.layer = layers.item(0).layer;
+        group.parent = layers.item(0).parent;
+    }
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);

@@ -4,6 +4,8 @@
 
 #include "host/camera_zoom.h"
 #include "host/gather_selected_layers.h"
+#include "host/parent_frame.h"
+#include "host/parents_first.h"
 #include "host/stream_access.h"
 #include "host/undo_group.h"
 #include "kernel/centered_space.h"
@@ -23,12 +25,13 @@ using FitFunction = std::optional<FitResult> (*)(const SelectedLayer&, const Sel
 
 using FitLayer = AlignOutcome (*)(SuiteHandler&, AEGP_PluginID, const SelectedLayer&,
                                   const SelectedLayer&, const SelectedLayer&, FitMode, double,
-                                  double, double, bool);
+                                  double, double, bool, bool);
 
 AlignOutcome fitLayer(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId,
                       const SelectedLayer& camera, const SelectedLayer& reference,
                       const SelectedLayer& layer, FitMode fitMode, double compWidth,
-                      double compHeight, double compPixelAspect, bool useRotation) {
+                      double compHeight, double compPixelAspect, bool useRotation,
+                      bool parentChanged) {
     const A_Time time = layerCurrentTime(suites, layer.layer);
     const std::optional<double> zoom = cameraZoom(suites, camera, time, compWidth, compPixelAspect);
     if (!zoom) return AlignOutcome::NoFit;
@@ -37,7 +40,9 @@ AlignOutcome fitLayer(FitFunction fit, SuiteHandler& suites, AEGP_PluginID plugi
                                                 {compWidth, compHeight, compPixelAspect, *zoom});
     if (!result) return AlignOutcome::NoFit;
     const Vector3 p = matTranslationOf(xformMatrix(layer.transform));
-    return writeFitResult(suites, pluginId, layer, p, *result, compPixelAspect, useRotation, time);
+    return writeFitResult(suites, pluginId, layer, p, *result,
+                          {compWidth, compHeight, compPixelAspect}, useRotation, time,
+                          parentChanged);
 }
 
 void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,
@@ -52,14 +57,16 @@ void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, boo
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);
+    const GrowArray<WriteStep> order = parentsFirst(suites, layers);
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);
         if (!undo.opened()) unchanged.noUndoStep = layers.count();
-        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
-            const SelectedLayer& layer = layers.item(i);
+        for (int k = 0; undo.opened() && k < order.count(); ++k) {
+            const SelectedLayer& layer = layers.item(order.item(k).index);
             unchanged.count(fitOne(suites, pluginId, *camera, grouped ? group : layer, layer,
-                                   fitMode, compWidth, compHeight, compPixelAspect, useRotation));
+                                   fitMode, compWidth, compHeight, compPixelAspect, useRotation,
+                                   order.item(k).parentChanged));
         }
     }
     reportUnchanged(suites, pluginId, unchanged);
@@ -69,14 +76,26 @@ void applyFit(FitLayer fitOne, SuiteHandler& suites, AEGP_PluginID pluginId, boo
 
 AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
                             const SelectedLayer& layer, const Vector3& p, const FitResult& fit,
-                            double compPixelAspect, bool useRotation, const A_Time& time) {
+                            const ItemSize& comp, bool useRotation, const A_Time& time,
+                            bool parentChanged) {
     LayerStreams streams(suites, pluginId, layer.layer, time);
     const bool read = streams.read(AEGP_LayerStream_POSITION) && readAngles(streams, useRotation) &&
                       streams.read(AEGP_LayerStream_SCALE);
     if (!read) return AlignOutcome::NotRead;
-    const Vector3 move = hostDifferenceFromCentered(vecSub(fit.position, p), compPixelAspect);
-    streams.show(AEGP_LayerStream_POSITION, vecAdd(streams.shown(AEGP_LayerStream_POSITION), move));
-    showAngles(streams, useRotation, fit.angles);
+    const std::optional<Matrix4> parent =
+        parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    if (parent) {
+        const Vector3 w =
+            hostPointFromCentered(fit.position, comp.width, comp.height, comp.pixelAspect);
+        streams.show(AEGP_LayerStream_POSITION, positionInParent(w, *parent));
+        showAngles(streams, useRotation,
+                   anglesInParent(fit.angles, *parent, shownAngles(streams, useRotation)));
+    } else {
+        const Vector3 move = hostDifferenceFromCentered(vecSub(fit.position, p), comp.pixelAspect);
+        streams.show(AEGP_LayerStream_POSITION,
+                     vecAdd(streams.shown(AEGP_LayerStream_POSITION), move));
+        showAngles(streams, useRotation, fit.angles);
+    }
     const Vector3 s = streams.shown(AEGP_LayerStream_SCALE);
     streams.show(AEGP_LayerStream_SCALE,
                  {s.x * fit.factors.x, s.y * fit.factors.y, s.z * fit.factors.z});
@@ -87,17 +106,19 @@ AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
 AlignOutcome fitLayerByScaling(SuiteHandler& suites, AEGP_PluginID pluginId,
                                const SelectedLayer& camera, const SelectedLayer& reference,
                                const SelectedLayer& layer, FitMode fitMode, double compWidth,
-                               double compHeight, double compPixelAspect, bool useRotation) {
+                               double compHeight, double compPixelAspect, bool useRotation,
+                               bool parentChanged) {
     return fitLayer(fitByScaling, suites, pluginId, camera, reference, layer, fitMode, compWidth,
-                    compHeight, compPixelAspect, useRotation);
+                    compHeight, compPixelAspect, useRotation, parentChanged);
 }
 
 AlignOutcome fitLayerByTranslating(SuiteHandler& suites, AEGP_PluginID pluginId,
                                    const SelectedLayer& camera, const SelectedLayer& reference,
                                    const SelectedLayer& layer, FitMode fitMode, double compWidth,
-                                   double compHeight, double compPixelAspect, bool useRotation) {
+                                   double compHeight, double compPixelAspect, bool useRotation,
+                                   bool parentChanged) {
     return fitLayer(fitByTranslating, suites, pluginId, camera, reference, layer, fitMode,
-                    compWidth, compHeight, compPixelAspect, useRotation);
+                    compWidth, compHeight, compPixelAspect, useRotation, parentChanged);
 }
 
 void applyFitByScaling(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,

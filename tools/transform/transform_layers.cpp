@@ -1,8 +1,14 @@
 #include "tools/transform/transform_layers.h"
 
+#include <optional>
+
 #include "host/gather_selected_layers.h"
+#include "host/parent_frame.h"
+#include "host/parents_first.h"
 #include "host/stream_access.h"
 #include "host/undo_group.h"
+#include "kernel/centered_space.h"
+#include "kernel/transform_record.h"
 #include "tools/transform/layer_writes.h"
 
 namespace strata {
@@ -23,11 +29,28 @@ Vector3 multiplied(const Vector3& v, const Vector3& factors) {
     return {v.x * factors.x, v.y * factors.y, v.z * factors.z};
 }
 
+// The Position and total angles that put the layer where the change takes it, in its parent's
+// frame as it stands now: the anchor's world place moved, and the new world angles.
+struct ParentedPlace {
+    Vector3 position;
+    Vector3 angles;
+};
+
+ParentedPlace placeInParent(const SelectedLayer& layer, const Vector3& move,
+                            const Vector3& worldAngles, const Vector3& shownTotal,
+                            const ItemSize& comp, const Matrix4& parent) {
+    const Vector3 anchor = vecSub(xformTranslation(layer.transform), xformCenter(layer.transform));
+    const Vector3 target =
+        vecAdd(hostPointFromCentered(anchor, comp.width, comp.height, comp.pixelAspect), move);
+    return {positionInParent(target, parent), anglesInParent(worldAngles, parent, shownTotal)};
+}
+
 }  // namespace
 
 LayerOutcome transformLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                             const SelectedLayer& layer, const LayerChange& change,
-                            const TransformAmounts& amounts, double compPixelAspect) {
+                            const TransformAmounts& amounts, const ItemSize& comp,
+                            bool parentChanged) {
     const A_Time time = layerCurrentTime(suites, layer.layer);
     const StreamHandle position(suites, pluginId, layer.layer, AEGP_LayerStream_POSITION);
     const StreamHandle rotationX(suites, pluginId, layer.layer, AEGP_LayerStream_ROTATE_X);
@@ -49,14 +72,23 @@ LayerOutcome transformLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
     }
 
     const Vector3 shownPosition = valueOf(p.shown);
-    const Vector3 move = {change.move.x * (1.0 / compPixelAspect), change.move.y, change.move.z};
+    const Vector3 move = {change.move.x * (1.0 / comp.pixelAspect), change.move.y, change.move.z};
     const LayerAngles shown = {{numberOf(rx.shown), numberOf(ry.shown), numberOf(rz.shown)},
                                valueOf(o.shown)};
-    const LayerAngles wanted = splitAngles(change.angles, shown, amounts.useRotation);
+    Vector3 newPosition = vecAdd(shownPosition, move);
+    Vector3 total = change.angles;
+    if (const std::optional<Matrix4> parent =
+            parentFrameForWrite(suites, layer.parent, time, parentChanged)) {
+        const ParentedPlace place = placeInParent(
+            layer, move, change.angles, vecAdd(shown.rotation, shown.orientation), comp, *parent);
+        newPosition = place.position;
+        total = place.angles;
+    }
+    const LayerAngles wanted = splitAngles(total, shown, amounts.useRotation);
     const Vector3 shownScale = valueOf(s.shown);
 
     LayerWrites writes;
-    writes.add(position, p.old, withChange(p.old, shownPosition, vecAdd(shownPosition, move)));
+    writes.add(position, p.old, withChange(p.old, shownPosition, newPosition));
     if (amounts.useRotation) {
         writes.add(rotationX, rx.old, withChange(rx.old, shown.rotation.x, wanted.rotation.x));
         writes.add(rotationY, ry.old, withChange(ry.old, shown.rotation.y, wanted.rotation.y));
@@ -81,20 +113,29 @@ void applyTransform(SuiteHandler& suites, AEGP_PluginID pluginId,
     if (layers.count() < 1) return;
 
     const bool layerPivot = pivotIndex >= 0 && pivotIndex < pivotList.count();
-    const Matrix4 pivotFrame =
-        layerPivot ? pivotLayerFrame(pivotList.item(pivotIndex)) : commonCenterFrame(layers);
+    SelectedLayer pivot;
+    if (layerPivot) {
+        // The list holds the layer's own angles; a pivot its parents turn lends its world axes.
+        pivot = pivotList.item(pivotIndex);
+        readParentPlacement(suites, pivot);
+    }
+    const Matrix4 pivotFrame = layerPivot ? pivotLayerFrame(pivot) : commonCenterFrame(layers);
     GrowArray<LayerChange> changes(0, 10);
     for (const SelectedLayer& layer : layers) {
         changes.append(transformPlacement(layer, pivotFrame, amounts));
     }
 
+    const ItemSize comp{compWidth, compHeight, compPixelAspect};
+    const GrowArray<WriteStep> order = parentsFirst(suites, layers);
     UnchangedLayers unchanged;
     {
         const UndoGroup undo(suites, kTransformUndoName);
         if (!undo.opened()) unchanged.noUndoStep = layers.count();
-        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
-            unchanged.count(transformLayer(suites, pluginId, layers.item(i), changes.item(i),
-                                           amounts, compPixelAspect));
+        for (int k = 0; undo.opened() && k < order.count(); ++k) {
+            const WriteStep& step = order.item(k);
+            unchanged.count(transformLayer(suites, pluginId, layers.item(step.index),
+                                           changes.item(step.index), amounts, comp,
+                                           step.parentChanged));
         }
     }
     reportUnchanged(suites, pluginId, unchanged, "changed");
