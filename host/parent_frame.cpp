@@ -106,12 +106,13 @@ Vector3 worldAngles(const Matrix4& world, const Vector3& start) {
     return searchedAngles(unitAxes(world), start);
 }
 
-std::optional<Matrix4> parentFrameForWrite(SuiteHandler& suites, AEGP_LayerH parent,
-                                           const A_Time& time, bool parentChanged) {
-    if (parent == nullptr) return std::nullopt;
+ParentFrame parentFrameForWrite(SuiteHandler& suites, AEGP_LayerH parent, const A_Time& time,
+                                bool parentChanged) {
+    if (parent == nullptr) return {};
     const std::optional<Matrix4> world = readLayerToWorld(suites, parent, time);
-    if (!world || (onlyMoves(*world) && !parentChanged)) return std::nullopt;
-    return world;
+    if (!world) return {.readable = false, .world = std::nullopt};
+    if (onlyMoves(*world) && !parentChanged) return {};
+    return {.readable = true, .world = world};
 }
 
 Vector3 positionInParent(const Vector3& worldPoint, const Matrix4& parentWorld) {

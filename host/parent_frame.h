@@ -34,12 +34,18 @@ void readParentPlacement(SuiteHandler& suites, SelectedLayer& record);
 // out, searched from start so the angles keep their winding.
 Vector3 worldAngles(const Matrix4& world, const Vector3& start);
 
-// The parent's layer-to-world matrix as it stands now when the layer must be written in its
-// parent's frame: it has a parent that turns or scales it, or one this run changed before it
-// (parentChanged). Nothing when the layer is written as one without parents: no parent, a
-// parent that only moves and was not changed, or a parent whose matrix cannot be read.
-std::optional<Matrix4> parentFrameForWrite(SuiteHandler& suites, AEGP_LayerH parent,
-                                           const A_Time& time, bool parentChanged);
+// How a layer is written. world is the parent's layer-to-world matrix as it stands now when
+// the layer must be written in its parent's frame: it has a parent that turns or scales it, or
+// one this run changed before it (parentChanged); nothing when it is written as a layer without
+// parents (no parent, or a parent that only moves and was not changed). Not readable when the
+// host will not give the parent's matrix: the tool then leaves the layer unchanged rather than
+// write it as if it had no parent.
+struct ParentFrame {
+    bool readable = true;
+    std::optional<Matrix4> world;
+};
+ParentFrame parentFrameForWrite(SuiteHandler& suites, AEGP_LayerH parent, const A_Time& time,
+                                bool parentChanged);
 
 // The Position (in the parent's frame) that puts the anchor at the world point; not finite
 // when the parent's matrix has no inverse, so the tool leaves the layer unchanged.

@@ -51,19 +51,21 @@ Vector3 translationOf(const SelectedLayer& record) {
 }
 
 // The point the camera is to look at: the layer's Position taken to world space through the
-// layer's parent, then into the frame of the camera's parent. Without parents, the Position.
-Vector3 pointOfInterest(SuiteHandler& suites, const Vector3& layerPosition, AEGP_LayerH layerParent,
-                        AEGP_LayerH cameraParent, const A_Time& time) {
+// layer's parent, then into the frame of the camera's parent. Without parents, the Position;
+// nothing when a parent's matrix cannot be read.
+std::optional<Vector3> pointOfInterest(SuiteHandler& suites, const Vector3& layerPosition,
+                                       AEGP_LayerH layerParent, AEGP_LayerH cameraParent,
+                                       const A_Time& time) {
     Vector3 p = layerPosition;
     if (layerParent != nullptr) {
-        if (const std::optional<Matrix4> world = readLayerToWorld(suites, layerParent, time)) {
-            p = pointInWorld(p, *world);
-        }
+        const std::optional<Matrix4> world = readLayerToWorld(suites, layerParent, time);
+        if (!world) return std::nullopt;
+        p = pointInWorld(p, *world);
     }
     if (cameraParent != nullptr) {
-        if (const std::optional<Matrix4> world = readLayerToWorld(suites, cameraParent, time)) {
-            p = positionInParent(p, *world);
-        }
+        const std::optional<Matrix4> world = readLayerToWorld(suites, cameraParent, time);
+        if (!world) return std::nullopt;
+        p = positionInParent(p, *world);
     }
     return p;
 }
@@ -92,7 +94,9 @@ AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                       (grouped || layerStreams.read(AEGP_LayerStream_SCALE));
     if (!read) return AlignOutcome::NotRead;
     const AEGP_LayerH cameraParent = readLayerParent(suites, camera.layer);
-    const std::optional<Matrix4> frame = parentFrameForWrite(suites, cameraParent, time, false);
+    const ParentFrame parent = parentFrameForWrite(suites, cameraParent, time, false);
+    if (!parent.readable) return AlignOutcome::NotRead;
+    const std::optional<Matrix4>& frame = parent.world;
     if (frame) {
         const Vector3 w =
             hostPointFromCentered(fit->position, compWidth, compHeight, compPixelAspect);
@@ -106,9 +110,11 @@ AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                            vecAdd(cameraStreams.shown(AEGP_LayerStream_POSITION), move));
         showAngles(cameraStreams, useRotation, fit->angles);
     }
-    cameraStreams.show(AEGP_LayerStream_ANCHORPOINT,
-                       pointOfInterest(suites, layerStreams.shown(AEGP_LayerStream_POSITION),
-                                       reference.parent, cameraParent, time));
+    const std::optional<Vector3> lookAt =
+        pointOfInterest(suites, layerStreams.shown(AEGP_LayerStream_POSITION), reference.parent,
+                        cameraParent, time);
+    if (!lookAt) return AlignOutcome::NotRead;
+    cameraStreams.show(AEGP_LayerStream_ANCHORPOINT, *lookAt);
     if (!grouped) {
         const Vector3 s = layerStreams.shown(AEGP_LayerStream_SCALE);
         layerStreams.show(AEGP_LayerStream_SCALE, {s.x * fit->fx, s.y * fit->fy, s.z});

@@ -33,8 +33,9 @@ AlignOutcome faceLayer(SuiteHandler& suites, AEGP_PluginID pluginId, const Selec
     LayerStreams streams(suites, pluginId, layer.layer, time);
     if (!readAngles(streams, useRotation)) return AlignOutcome::NotRead;
     if (parentChanged && !streams.read(AEGP_LayerStream_POSITION)) return AlignOutcome::NotRead;
-    const std::optional<Matrix4> parent =
-        parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    const ParentFrame frame = parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    if (!frame.readable) return AlignOutcome::NotRead;
+    const std::optional<Matrix4>& parent = frame.world;
     showAngles(
         streams, useRotation,
         parent ? anglesInParent(*angles, *parent, shownAngles(streams, useRotation)) : *angles);

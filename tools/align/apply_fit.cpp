@@ -82,8 +82,9 @@ AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
     const bool read = streams.read(AEGP_LayerStream_POSITION) && readAngles(streams, useRotation) &&
                       streams.read(AEGP_LayerStream_SCALE);
     if (!read) return AlignOutcome::NotRead;
-    const std::optional<Matrix4> parent =
-        parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    const ParentFrame frame = parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    if (!frame.readable) return AlignOutcome::NotRead;
+    const std::optional<Matrix4>& parent = frame.world;
     if (parent) {
         const Vector3 w =
             hostPointFromCentered(fit.position, comp.width, comp.height, comp.pixelAspect);

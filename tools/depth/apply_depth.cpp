@@ -86,10 +86,11 @@ DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Sele
         return DepthOutcome::NotRead;
     }
 
+    const ParentFrame parent = parentFrameForWrite(suites, layerRecord.parent, time, parentChanged);
+    if (!parent.readable) return DepthOutcome::NotRead;
+
     const AEGP_ThreeDVal& shown = shownPosition.val.three_d;
-    const AEGP_ThreeDVal moved =
-        movedPosition(shown, layerRecord, move, comp,
-                      parentFrameForWrite(suites, layerRecord.parent, time, parentChanged));
+    const AEGP_ThreeDVal moved = movedPosition(shown, layerRecord, move, comp, parent.world);
     AEGP_StreamValue newPosition = withChange(oldPosition, shown, moved);
     const AEGP_ThreeDVal& size = shownScale.val.three_d;
     AEGP_StreamValue newScale =

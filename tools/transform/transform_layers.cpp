@@ -77,8 +77,9 @@ LayerOutcome transformLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                                valueOf(o.shown)};
     Vector3 newPosition = vecAdd(shownPosition, move);
     Vector3 total = change.angles;
-    if (const std::optional<Matrix4> parent =
-            parentFrameForWrite(suites, layer.parent, time, parentChanged)) {
+    const ParentFrame frame = parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    if (!frame.readable) return LayerOutcome::NotRead;
+    if (const std::optional<Matrix4>& parent = frame.world) {
         const ParentedPlace place = placeInParent(
             layer, move, change.angles, vecAdd(shown.rotation, shown.orientation), comp, *parent);
         newPosition = place.position;

@@ -166,6 +166,24 @@ TEST_F(ApplyDepthTest, UnderAParentScaledToNothingTheLayerIsLeftAsItIsAndNamed) 
     EXPECT_NE(alerts()[0].find("not finite"), std::string::npos) << alerts()[0];
 }
 
+TEST_F(ApplyDepthTest, AParentWhoseMatrixCannotBeReadLeavesItsChildAsItIsAndNamed) {
+    // Written as if it had no parent, the child of a turned parent would land elsewhere. The
+    // parent's matrix is read last, just before the child is written.
+    const standin::Json scene = withParents(depthScene({{}}), 2, parentCases()[0]);
+    load(scene);
+    host.calls().clear();
+    distribute(kCameraName, 300, "No Distribution", true);
+    const auto reads = static_cast<int>(host.calls().callsOf("AEGP_GetLayerToWorldXform").size());
+
+    load(scene);
+    const standin::Project before = host.project();
+    host.injection().failCall("AEGP_GetLayerToWorldXform", reads, A_Err_GENERIC);
+    distribute(kCameraName, 300, "No Distribution", true);
+    EXPECT_TRUE(host.project() == before);
+    ASSERT_EQ(alerts().size(), 1U);
+    EXPECT_NE(alerts()[0].find("could not be read"), std::string::npos) << alerts()[0];
+}
+
 TEST_F(ApplyDepthTest, ALayerWithoutParentsCostsOneQuestionMoreAndNoMatrix) {
     load(depthScene({{}, {}}));
     distribute(kCameraName, 100, "No Distribution", true);
