@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "align_host.h"
@@ -243,9 +244,9 @@ TEST_F(AlignToolsTest, UnderAnUnevenlyScaledParentALayerFacesByTheNearestRotatio
         "sheared child: anchor %.3g pixels from the target; axes x, y, z (front) "
         "%.4f, %.4f, %.4f degrees from the target's\n",
         vecLength(vecSub(placed.anchor, twin.anchor)),
-        std::acos(std::min(1.0, vecDot(placed.axes[0], twin.axes[0]))) * 180 / M_PI,
-        std::acos(std::min(1.0, vecDot(placed.axes[1], twin.axes[1]))) * 180 / M_PI,
-        std::acos(std::min(1.0, vecDot(placed.axes[2], twin.axes[2]))) * 180 / M_PI);
+        std::acos(std::min(1.0, vecDot(placed.axes[0], twin.axes[0]))) * 180 / std::numbers::pi,
+        std::acos(std::min(1.0, vecDot(placed.axes[1], twin.axes[1]))) * 180 / std::numbers::pi,
+        std::acos(std::min(1.0, vecDot(placed.axes[2], twin.axes[2]))) * 180 / std::numbers::pi);
     face();
     const Vector3 twice = value(2, AEGP_LayerStream_ORIENTATION);
     for (int i = 0; i < 3; ++i) {
