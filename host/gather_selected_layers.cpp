@@ -3,6 +3,7 @@
 #include "host/active_comp.h"
 #include "host/host_errors.h"
 #include "host/layer_record.h"
+#include "host/parent_frame.h"
 
 #include <utility>
 
@@ -97,6 +98,7 @@ int gatherSelectedLayers(SuiteHandler& suites, AEGP_PluginID pluginId,
         SavedTransform saved;
         SavedTransform* savedOut = savedTransforms != nullptr ? &saved : nullptr;
         if (!readLayerRecord(suites, *comp, item.layerH, filter, record, savedOut)) continue;
+        readParentPlacement(suites, record);
         if (savedTransforms != nullptr) savedTransforms->append(saved);
         record.name = cutLayerName(record.name);
         record.selected = true;

@@ -15,7 +15,8 @@ struct GatherOptions {
 };
 
 // Clears layers (and savedTransforms), then appends one record per accepted layer of the
-// selection, in selection order; masks, effects and other selected things are skipped.
+// selection, in selection order; masks, effects and other selected things are skipped. Each
+// record names its parent, and a layer whose parents turn or scale it holds its world rotation.
 // Returns 0 when the active item is a composition, whatever was gathered, and -1 when none is
 // active (the optional outputs are then not written). Some reads raise HostError; the records
 // appended before stay, and the selection is released on every path.

@@ -28,7 +28,8 @@ struct SelectedLayer {
     LayerKind kind = LayerKind::None;
     AEGP_LayerH layer = nullptr;  // null only for the "Default Camera" entry
     AEGP_LayerIDVal layerId = 0;
-    std::string name;  // at most 63 bytes
+    AEGP_LayerH parent = nullptr;  // set by gathering alone: the layer's parent, or null
+    std::string name;              // at most 63 bytes
     // From the anchor point to the source's centre, in layer pixels (host y-down).
     Vector3 centerOffset{0.0, 0.0, 0.0};
     TransformRecord transform = xformInit("trs", "xyz");  // placement in centred space

@@ -113,11 +113,15 @@ std::optional<Vector3> heldValue(const SavedTransform& t, AEGP_LayerStream strea
 
 }  // namespace
 
+std::optional<Vector3> recordedValue(const SelectedLayer& layer, AEGP_LayerStream stream,
+                                     const A_Time& time) {
+    if (!layer.shown || !sameTime(layer.time, time)) return std::nullopt;
+    return heldValue(*layer.shown, stream);
+}
+
 std::optional<Vector3> shownValue(const StreamHandle& stream, const SelectedLayer& layer,
                                   const A_Time& time) {
-    if (layer.shown && sameTime(layer.time, time)) {
-        if (std::optional<Vector3> held = heldValue(*layer.shown, stream.stream())) return held;
-    }
+    if (std::optional<Vector3> held = recordedValue(layer, stream.stream(), time)) return held;
     AEGP_StreamValue record{};
     if (!stream.read(time, record)) return std::nullopt;
     if (!isVectorStream(stream.stream())) return Vector3{record.val.one_d, 0.0, 0.0};

@@ -53,6 +53,11 @@ class StreamHandle {
     AEGP_StreamRefH handle_ = nullptr;
 };
 
+// The value the layer's record holds for the stream as shown at the time (a one-number stream in
+// x); nothing when the record did not read its streams, or read them at another time.
+std::optional<Vector3> recordedValue(const SelectedLayer& layer, AEGP_LayerStream stream,
+                                     const A_Time& time);
+
 // What the stream shows at the time (a one-number stream in x): the value the layer's record
 // already holds when it read its streams at that time, otherwise read through the handle.
 // Nothing when the read was refused.

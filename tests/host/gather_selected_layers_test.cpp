@@ -10,6 +10,7 @@
 #include "host_fixture.h"
 #include "host_scenes.h"
 #include "kernel/centered_space.h"
+#include "kernel/euler_angles.h"
 #include "sound_values.h"
 
 namespace strata {
@@ -339,6 +340,26 @@ TEST_F(GatherTest, TheRecordEndsAsIfTheSearchedRotationWereReplaced) {
                 TransformRecord expected = xformInit("trs", "xyz");
                 xformSetMatrix(expected, m);
                 xformSetRotation(expected, vecAdd(s.rotation, s.orientation));
+                if (l.parent != nullptr) {
+                    // Layer 4's parent turns it: its record holds its world rotation. The
+                    // parent's uneven scale shears it, so that is the rotation nearest its unit
+                    // axes: a hundredth of a degree either way on any angle brings none nearer.
+                    const Matrix4 unit = matFromAxes(
+                        vecZero(), vecNormalize(matAxis(hostMatrix, 0)),
+                        vecNormalize(matAxis(hostMatrix, 1)), vecNormalize(matAxis(hostMatrix, 2)));
+                    const Vector3 angles = xformRotation(l.transform);
+                    const double nearest = matRotationDistance(matEulerRotation(angles), unit);
+                    EXPECT_LT(nearest, 0.1) << "layer " << l.layerId;
+                    for (int a = 0; a < 3; ++a) {
+                        for (const double step : {-0.01, 0.01}) {
+                            Vector3 other = angles;
+                            other[a] += step;
+                            EXPECT_GE(matRotationDistance(matEulerRotation(other), unit), nearest)
+                                << "layer " << l.layerId << " angle " << a << " " << step;
+                        }
+                    }
+                    xformSetRotation(expected, angles);
+                }
                 EXPECT_EQ(l.transform, expected) << "layer " << l.layerId << " at " << time;
             }
         });

@@ -78,9 +78,10 @@ inline constexpr std::size_t kSelection = 3;
 // An undo group: started and ended.
 inline constexpr std::size_t kUndoGroup = 2;
 // What a tool computes from, read once for a selected layer: its selection item, its 3D switch
-// and kind, its current time, its layer-to-world matrix, its source and the source's pixel
-// aspect and dimensions, and the seven transform streams as shown.
-inline constexpr std::size_t kLayerRecord = 1 + 2 + 1 + 1 + 3 + 7;
+// and kind, its current time, its layer-to-world matrix, its parent (a layer is placed through
+// its parent's frame), its source and the source's pixel aspect and dimensions, and the seven
+// transform streams as shown.
+inline constexpr std::size_t kLayerRecord = 1 + 2 + 1 + 1 + 1 + 3 + 7;
 // One changed stream written: opened, its value before expressions read, set, disposed.
 inline constexpr std::size_t kStreamWrite = 4;
 

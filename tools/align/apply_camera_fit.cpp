@@ -4,6 +4,7 @@
 
 #include "host/camera_zoom.h"
 #include "host/gather_selected_layers.h"
+#include "host/parent_frame.h"
 #include "host/stream_access.h"
 #include "host/undo_group.h"
 #include "kernel/centered_space.h"
@@ -49,6 +50,26 @@ Vector3 translationOf(const SelectedLayer& record) {
     return matTranslationOf(xformMatrix(record.transform));
 }
 
+// The point the camera is to look at: the layer's Position taken to world space through the
+// layer's parent, then into the frame of the camera's parent. Without parents, the Position;
+// nothing when a parent's matrix cannot be read.
+std::optional<Vector3> pointOfInterest(SuiteHandler& suites, const Vector3& layerPosition,
+                                       AEGP_LayerH layerParent, AEGP_LayerH cameraParent,
+                                       const A_Time& time) {
+    Vector3 p = layerPosition;
+    if (layerParent != nullptr) {
+        const std::optional<Matrix4> world = readLayerToWorld(suites, layerParent, time);
+        if (!world) return std::nullopt;
+        p = pointInWorld(p, *world);
+    }
+    if (cameraParent != nullptr) {
+        const std::optional<Matrix4> world = readLayerToWorld(suites, cameraParent, time);
+        if (!world) return std::nullopt;
+        p = positionInParent(p, *world);
+    }
+    return p;
+}
+
 }  // namespace
 
 AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
@@ -72,12 +93,28 @@ AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                       layerStreams.read(AEGP_LayerStream_POSITION) &&
                       (grouped || layerStreams.read(AEGP_LayerStream_SCALE));
     if (!read) return AlignOutcome::NotRead;
-    const Vector3 move =
-        hostDifferenceFromCentered(vecSub(fit->position, translationOf(camera)), compPixelAspect);
-    cameraStreams.show(AEGP_LayerStream_POSITION,
-                       vecAdd(cameraStreams.shown(AEGP_LayerStream_POSITION), move));
-    cameraStreams.show(AEGP_LayerStream_ANCHORPOINT, layerStreams.shown(AEGP_LayerStream_POSITION));
-    showAngles(cameraStreams, useRotation, fit->angles);
+    const AEGP_LayerH cameraParent = readLayerParent(suites, camera.layer);
+    const ParentFrame parent = parentFrameForWrite(suites, cameraParent, time, false);
+    if (!parent.readable) return AlignOutcome::NotRead;
+    const std::optional<Matrix4>& frame = parent.world;
+    if (frame) {
+        const Vector3 w =
+            hostPointFromCentered(fit->position, compWidth, compHeight, compPixelAspect);
+        cameraStreams.show(AEGP_LayerStream_POSITION, positionInParent(w, *frame));
+        showAngles(cameraStreams, useRotation,
+                   anglesInParent(fit->angles, *frame, shownAngles(cameraStreams, useRotation)));
+    } else {
+        const Vector3 move = hostDifferenceFromCentered(
+            vecSub(fit->position, translationOf(camera)), compPixelAspect);
+        cameraStreams.show(AEGP_LayerStream_POSITION,
+                           vecAdd(cameraStreams.shown(AEGP_LayerStream_POSITION), move));
+        showAngles(cameraStreams, useRotation, fit->angles);
+    }
+    const std::optional<Vector3> lookAt =
+        pointOfInterest(suites, layerStreams.shown(AEGP_LayerStream_POSITION), reference.parent,
+                        cameraParent, time);
+    if (!lookAt) return AlignOutcome::NotRead;
+    cameraStreams.show(AEGP_LayerStream_ANCHORPOINT, *lookAt);
     if (!grouped) {
         const Vector3 s = layerStreams.shown(AEGP_LayerStream_SCALE);
         layerStreams.show(AEGP_LayerStream_SCALE, {s.x * fit->fx, s.y * fit->fy, s.z});
@@ -113,6 +150,7 @@ void applyFitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId, bool us
     if (grouped) {
         // The block's streams are its first layer's, as read when it was gathered.
         group.layer = layers.item(0).layer;
+        group.parent = layers.item(0).parent;
         group.time = layers.item(0).time;
         group.shown = layers.item(0).shown;
     }

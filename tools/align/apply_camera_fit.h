@@ -12,6 +12,8 @@ namespace strata {
 // Moves and turns the camera for the reference (grouped: a group reference whose layer is the
 // first selected layer's), points its Point of Interest at that layer's Position and turns its
 // auto-orientation off; a single layer in "Fit To Comp" is also stretched to fill the view.
+// Placements are world placements: a parented camera is placed through its parent, and the
+// Point of Interest is the layer's Position taken through the parents of both.
 // Camera and layer change together or not at all. A camera entry without a layer (the
 // "Default Camera") is left alone: Changed, with nothing written.
 AlignOutcome fitCameraToLayer(SuiteHandler& suites, AEGP_PluginID pluginId,

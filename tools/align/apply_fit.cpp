@@ -4,6 +4,8 @@
 
 #include "host/camera_zoom.h"
 #include "host/gather_selected_layers.h"
+#include "host/parent_frame.h"
+#include "host/parents_first.h"
 #include "host/stream_access.h"
 #include "host/undo_group.h"
 #include "kernel/centered_space.h"
@@ -21,36 +23,30 @@ using FitFunction = std::optional<FitResult> (*)(const SelectedLayer&, const Sel
                                                  const SelectedLayer&, bool, FitMode,
                                                  const FitView&);
 
-// The composition's size and aspect, as every layer of one Apply sees them.
-struct CompView {
-    double width = 0.0;
-    double height = 0.0;
-    double pixelAspect = 1.0;
-};
-
 // One layer fitted with the camera's zoom at the layer's time, read by the caller.
 AlignOutcome fitWithZoom(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId,
                          const SelectedLayer& camera, const SelectedLayer& reference,
-                         const SelectedLayer& layer, FitMode fitMode, const CompView& comp,
-                         std::optional<double> zoom, bool useRotation) {
+                         const SelectedLayer& layer, FitMode fitMode, const ItemSize& comp,
+                         std::optional<double> zoom, bool useRotation, bool parentChanged) {
     if (!zoom) return AlignOutcome::NoFit;
     const bool throughGroup = &reference != &layer;
     const std::optional<FitResult> result = fit(camera, reference, layer, throughGroup, fitMode,
                                                 {comp.width, comp.height, comp.pixelAspect, *zoom});
     if (!result) return AlignOutcome::NoFit;
     const Vector3 p = matTranslationOf(xformMatrix(layer.transform));
-    return writeFitResult(suites, pluginId, layer, p, *result, comp.pixelAspect, useRotation,
-                          layer.time);
+    return writeFitResult(suites, pluginId, layer, p, *result, comp, useRotation, layer.time,
+                          parentChanged);
 }
 
 AlignOutcome fitLayer(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId,
                       const SelectedLayer& camera, const SelectedLayer& reference,
                       const SelectedLayer& layer, FitMode fitMode, double compWidth,
-                      double compHeight, double compPixelAspect, bool useRotation) {
+                      double compHeight, double compPixelAspect, bool useRotation,
+                      bool parentChanged) {
     const std::optional<double> zoom =
         cameraZoom(suites, camera, layer.time, compWidth, compPixelAspect);
     return fitWithZoom(fit, suites, pluginId, camera, reference, layer, fitMode,
-                       {compWidth, compHeight, compPixelAspect}, zoom, useRotation);
+                       {compWidth, compHeight, compPixelAspect}, zoom, useRotation, parentChanged);
 }
 
 bool sameTime(const A_Time& a, const A_Time& b) {
@@ -61,12 +57,13 @@ void applyFit(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId, boo
               const SelectedLayer* camera, FitMode fitMode) {
     if (camera == nullptr) return;
     GrowArray<SelectedLayer> layers(0, 10);
-    CompView comp;
+    ItemSize comp;
     gatherSelectedLayers(suites, pluginId, layers, {.only3D = true}, &comp.width, &comp.height,
                          &comp.pixelAspect);
     if (layers.count() < 1) return;
     SelectedLayer group;
     const bool grouped = buildGroupReference(layers, group);
+    const GrowArray<WriteStep> order = parentsFirst(suites, layers);
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kAlignUndoName);
@@ -75,14 +72,15 @@ void applyFit(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId, boo
         // their composition's).
         std::optional<A_Time> zoomTime;
         std::optional<double> zoom;
-        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
-            const SelectedLayer& layer = layers.item(i);
+        for (int k = 0; undo.opened() && k < order.count(); ++k) {
+            const SelectedLayer& layer = layers.item(order.item(k).index);
             if (!zoomTime || !sameTime(*zoomTime, layer.time)) {
                 zoom = cameraZoom(suites, *camera, layer.time, comp.width, comp.pixelAspect);
                 zoomTime = layer.time;
             }
             unchanged.count(fitWithZoom(fit, suites, pluginId, *camera, grouped ? group : layer,
-                                        layer, fitMode, comp, zoom, useRotation));
+                                        layer, fitMode, comp, zoom, useRotation,
+                                        order.item(k).parentChanged));
         }
     }
     reportUnchanged(suites, pluginId, unchanged);
@@ -92,14 +90,27 @@ void applyFit(FitFunction fit, SuiteHandler& suites, AEGP_PluginID pluginId, boo
 
 AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
                             const SelectedLayer& layer, const Vector3& p, const FitResult& fit,
-                            double compPixelAspect, bool useRotation, const A_Time& time) {
+                            const ItemSize& comp, bool useRotation, const A_Time& time,
+                            bool parentChanged) {
     LayerStreams streams(suites, pluginId, layer, time);
     const bool read = streams.read(AEGP_LayerStream_POSITION) && readAngles(streams, useRotation) &&
                       streams.read(AEGP_LayerStream_SCALE);
     if (!read) return AlignOutcome::NotRead;
-    const Vector3 move = hostDifferenceFromCentered(vecSub(fit.position, p), compPixelAspect);
-    streams.show(AEGP_LayerStream_POSITION, vecAdd(streams.shown(AEGP_LayerStream_POSITION), move));
-    showAngles(streams, useRotation, fit.angles);
+    const ParentFrame frame = parentFrameForWrite(suites, layer.parent, time, parentChanged);
+    if (!frame.readable) return AlignOutcome::NotRead;
+    const std::optional<Matrix4>& parent = frame.world;
+    if (parent) {
+        const Vector3 w =
+            hostPointFromCentered(fit.position, comp.width, comp.height, comp.pixelAspect);
+        streams.show(AEGP_LayerStream_POSITION, positionInParent(w, *parent));
+        showAngles(streams, useRotation,
+                   anglesInParent(fit.angles, *parent, shownAngles(streams, useRotation)));
+    } else {
+        const Vector3 move = hostDifferenceFromCentered(vecSub(fit.position, p), comp.pixelAspect);
+        streams.show(AEGP_LayerStream_POSITION,
+                     vecAdd(streams.shown(AEGP_LayerStream_POSITION), move));
+        showAngles(streams, useRotation, fit.angles);
+    }
     const Vector3 s = streams.shown(AEGP_LayerStream_SCALE);
     streams.show(AEGP_LayerStream_SCALE,
                  {s.x * fit.factors.x, s.y * fit.factors.y, s.z * fit.factors.z});
@@ -110,17 +121,19 @@ AlignOutcome writeFitResult(SuiteHandler& suites, AEGP_PluginID pluginId,
 AlignOutcome fitLayerByScaling(SuiteHandler& suites, AEGP_PluginID pluginId,
                                const SelectedLayer& camera, const SelectedLayer& reference,
                                const SelectedLayer& layer, FitMode fitMode, double compWidth,
-                               double compHeight, double compPixelAspect, bool useRotation) {
+                               double compHeight, double compPixelAspect, bool useRotation,
+                               bool parentChanged) {
     return fitLayer(fitByScaling, suites, pluginId, camera, reference, layer, fitMode, compWidth,
-                    compHeight, compPixelAspect, useRotation);
+                    compHeight, compPixelAspect, useRotation, parentChanged);
 }
 
 AlignOutcome fitLayerByTranslating(SuiteHandler& suites, AEGP_PluginID pluginId,
                                    const SelectedLayer& camera, const SelectedLayer& reference,
                                    const SelectedLayer& layer, FitMode fitMode, double compWidth,
-                                   double compHeight, double compPixelAspect, bool useRotation) {
+                                   double compHeight, double compPixelAspect, bool useRotation,
+                                   bool parentChanged) {
     return fitLayer(fitByTranslating, suites, pluginId, camera, reference, layer, fitMode,
-                    compWidth, compHeight, compPixelAspect, useRotation);
+                    compWidth, compHeight, compPixelAspect, useRotation, parentChanged);
 }
 
 void applyFitByScaling(SuiteHandler& suites, AEGP_PluginID pluginId, bool useRotation,

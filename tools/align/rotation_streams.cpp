@@ -10,6 +10,12 @@ bool readAngles(LayerStreams& streams, bool useRotation) {
     return x && y && z;
 }
 
+Vector3 shownAngles(const LayerStreams& streams, bool useRotation) {
+    if (!useRotation) return streams.shown(AEGP_LayerStream_ORIENTATION);
+    return {streams.shown(AEGP_LayerStream_ROTATE_X).x, streams.shown(AEGP_LayerStream_ROTATE_Y).x,
+            streams.shown(AEGP_LayerStream_ROTATION).x};
+}
+
 void showAngles(LayerStreams& streams, bool useRotation, const Vector3& angles) {
     if (!useRotation) {
         streams.show(AEGP_LayerStream_ORIENTATION, angles);

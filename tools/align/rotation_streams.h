@@ -7,6 +7,8 @@ namespace strata {
 
 // Reads the angle streams the choice names; false when one could not be read.
 bool readAngles(LayerStreams& streams, bool useRotation);
+// The angles the chosen streams show now (read first).
+Vector3 shownAngles(const LayerStreams& streams, bool useRotation);
 // The angles as the chosen streams should show them.
 void showAngles(LayerStreams& streams, bool useRotation, const Vector3& angles);
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "host/parent_frame.h"
 #include "host/stream_access.h"
+#include "kernel/centered_space.h"
 
 namespace strata {
 
@@ -40,6 +42,21 @@ AEGP_StreamValue withChange(AEGP_StreamValue record, const AEGP_ThreeDVal& from,
     return record;
 }
 
+// Where the moved anchor goes in the host: the shown Position moved by the shift, or, placed
+// through a parent, the Position that puts the anchor at its new world place.
+AEGP_ThreeDVal movedPosition(const AEGP_ThreeDVal& shown, const SelectedLayer& layer,
+                             const DepthMove& move, const ItemSize& comp,
+                             const std::optional<Matrix4>& parent) {
+    if (!parent) {
+        return {shown.x + move.shift.x * (1.0 / comp.pixelAspect), shown.y - move.shift.y,
+                shown.z - move.shift.z};
+    }
+    const Vector3 target = hostPointFromCentered(vecAdd(referencePoint(layer), move.shift),
+                                                 comp.width, comp.height, comp.pixelAspect);
+    const Vector3 p = positionInParent(target, *parent);
+    return {p.x, p.y, p.z};
+}
+
 bool finite(const AEGP_ThreeDVal& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -47,10 +64,9 @@ bool finite(const AEGP_ThreeDVal& v) {
 }  // namespace
 
 DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer* camera,
-                        const SelectedLayer& layerRecord, double compPixelAspect,
-                        double depthOffset, bool preserveScreenSize) {
+                        const SelectedLayer& layerRecord, const ItemSize& comp, double depthOffset,
+                        bool preserveScreenSize, bool parentChanged) {
     const DepthMove move = depthMove(camera, layerRecord, depthOffset);
-    const double invAspect = 1.0 / compPixelAspect;
 
     const StreamHandle position(suites, pluginId, layerRecord.layer, AEGP_LayerStream_POSITION);
     // Scale is opened only to be rescaled.
@@ -74,9 +90,11 @@ DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Sele
         return DepthOutcome::NotRead;
     }
 
+    const ParentFrame parent = parentFrameForWrite(suites, layerRecord.parent, time, parentChanged);
+    if (!parent.readable) return DepthOutcome::NotRead;
+
     const AEGP_ThreeDVal& shown = shownPosition.val.three_d;
-    const AEGP_ThreeDVal moved = {shown.x + move.shift.x * invAspect, shown.y - move.shift.y,
-                                  shown.z - move.shift.z};
+    const AEGP_ThreeDVal moved = movedPosition(shown, layerRecord, move, comp, parent.world);
     AEGP_StreamValue newPosition = withChange(oldPosition, shown, moved);
     const AEGP_ThreeDVal& size = shownScale.val.three_d;
     AEGP_StreamValue newScale =

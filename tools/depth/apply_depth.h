@@ -2,6 +2,7 @@
 // Pushing one gathered layer away from a camera along its line of sight, optionally keeping
 // its size on screen.
 
+#include "host/active_comp.h"
 #include "host/selected_layer.h"
 #include "host/suite_handler.h"
 
@@ -18,9 +19,11 @@ enum class DepthOutcome {
 // Moves the layer's Position by depthOffset along the camera-to-layer line (straight away
 // from the viewer without a camera) and, with preserveScreenSize, scales its x and y by the
 // ratio of the new and old distances. Writes at the layer's current time; a layer is either
-// changed as a whole or left as it was.
+// changed as a whole or left as it was. A layer whose parent turns or scales it, or was changed
+// before it in this run (parentChanged), gets the Position that puts its anchor at the new
+// place through its parent as it stands now.
 DepthOutcome applyDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const SelectedLayer* camera,
-                        const SelectedLayer& layerRecord, double compPixelAspect,
-                        double depthOffset, bool preserveScreenSize);
+                        const SelectedLayer& layerRecord, const ItemSize& comp, double depthOffset,
+                        bool preserveScreenSize, bool parentChanged = false);
 
 }  // namespace strata

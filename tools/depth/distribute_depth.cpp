@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/gather_selected_layers.h"
+#include "host/parents_first.h"
 #include "host/undo_group.h"
 #include "kernel/random_sequence.h"
 #include "platform/os_functions.h"
@@ -205,13 +206,16 @@ void distributeDepth(SuiteHandler& suites, AEGP_PluginID pluginId, const Selecte
     const auto seed = static_cast<std::int32_t>(GetTickCount());
     const RealArray depths = depthOffsets(layers, zOffset, depthStyleNamed(styleName), seed);
 
+    const ItemSize comp{compWidth, compHeight, compPixelAspect};
+    const GrowArray<WriteStep> order = parentsFirst(suites, layers);
     Unchanged unchanged;
     {
         const UndoGroup undo(suites, kDepthUndoName);
         if (!undo.opened()) unchanged.noUndoStep = layers.count();
-        for (int i = 0; undo.opened() && i < layers.count(); ++i) {
-            switch (applyDepth(suites, pluginId, camera, layers.item(i), compPixelAspect,
-                               depths.item(i), preserveScreenSize)) {
+        for (int k = 0; undo.opened() && k < order.count(); ++k) {
+            const int i = order.item(k).index;
+            switch (applyDepth(suites, pluginId, camera, layers.item(i), comp, depths.item(i),
+                               preserveScreenSize, order.item(k).parentChanged)) {
                 case DepthOutcome::Changed:
                     break;
                 case DepthOutcome::Refused:

@@ -2,6 +2,7 @@
 // Transform by values: the selected 3D visual layers moved, turned and scaled by typed amounts
 // about one pivot, in one undo group "StrataTransform".
 
+#include "host/active_comp.h"
 #include "host/selected_layer.h"
 #include "host/suite_handler.h"
 #include "kernel/grow_array.h"
@@ -24,8 +25,12 @@ void applyTransform(SuiteHandler& suites, AEGP_PluginID pluginId,
 // angles split between Rotation and Orientation as amounts.useRotation says, Scale multiplied
 // by the factors. Computed from the values after expressions and written onto the values before
 // them; every value is read before the first write, and a refused write puts back the layer.
+// A layer whose parent turns or scales it, or was changed before it in this run
+// (parentChanged), gets the Position and angles that put its anchor and axes where the change
+// takes them, through its parent as it stands now; its Scale is still multiplied.
 LayerOutcome transformLayer(SuiteHandler& suites, AEGP_PluginID pluginId,
                             const SelectedLayer& layer, const LayerChange& change,
-                            const TransformAmounts& amounts, double compPixelAspect);
+                            const TransformAmounts& amounts, const ItemSize& comp,
+                            bool parentChanged = false);
 
 }  // namespace strata

@@ -2,11 +2,16 @@
 // placement of layers and cameras, not through the tools' formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
 #include <string>
 
 #include "align_host.h"
 #include "kernel/transform_record.h"
+#include "parented_twins.h"
 #include "tools/align/apply_camera_fit.h"
 #include "tools/align/apply_face.h"
 #include "tools/align/apply_fit.h"
@@ -145,6 +150,107 @@ TEST_F(AlignToolsTest, FaceTurnsEveryFrontTowardTheTarget) {
             }
             EXPECT_TRUE(alerts().empty());
         }
+    }
+}
+
+// Each tool on a layer under parents, against the same layer unparented and placed where they
+// put it; the angles go to Orientation, where the twin holds its turn. The fitted card is not
+// turned in its parent's frame: a selected parent scaled unevenly by a fit would otherwise
+// shear it.
+TEST_F(AlignToolsTest, EveryToolPlacesAParentedLayerWhereItsUnparentedTwinGoes) {
+    const std::vector<Card> faced = {
+        {.width = 100, .height = 100, .position = {300, 200, 150}, .orientation = {10, 20, 30}},
+        {.width = 100, .height = 100, .position = {500, 400, -300}}};
+    const std::vector<Card> fitted = {
+        {.width = 200, .height = 100, .position = {300, 200, 150}, .anchor = Vector3{50, 20, 0}},
+        {.width = 100, .height = 100, .position = {500, 400, -300}}};
+    const auto withCamera = [&](auto tool) {
+        return [this, tool] {
+            runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+                tool(suites, camera);
+            });
+        };
+    };
+    struct Tool {
+        std::string name;
+        const std::vector<Card>& cards;
+        std::function<void()> run;
+    };
+    const Tool tools[] = {
+        {"Face", faced, withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFace(suites, kAlignPluginId, false, camera);
+         })},
+        {"Fit To View By Scaling", fitted,
+         withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFitByScaling(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+         })},
+        {"Fit To View By Translating", fitted,
+         withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFitByTranslating(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+         })},
+        {"Fit Camera To Layer", fitted,
+         withCamera([](SuiteHandler& suites, const SelectedLayer* camera) {
+             applyFitCameraToLayer(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+         })},
+    };
+    for (const Tool& tool : tools) {
+        SCOPED_TRACE(tool.name);
+        standin::Json scene = alignScene(tool.cards, kOffAxis);
+        // Only the first card is selected; the second stays where it is.
+        scene["items"].back()["selection"] = {{{"layer", 2}}};
+        expectPlacedLikeTwins(host, scene, 2, {kCameraId, 3}, tool.run);
+    }
+}
+
+TEST_F(AlignToolsTest, AParentedCameraIsFittedWhereItsUnparentedTwinGoes) {
+    const std::vector<Card> cards = {
+        {.width = 200, .height = 100, .position = {300, 200, 150}, .orientation = {10, -20, 5}}};
+    standin::Json scene = alignScene(cards, kOffAxis);
+    scene["items"].back()["selection"] = {{{"layer", 2}}};
+    expectPlacedLikeTwins(host, scene, kCameraId, {2}, [&] {
+        runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+            applyFitCameraToLayer(suites, kAlignPluginId, false, camera, FitMode::FitToComp);
+        });
+    });
+}
+
+TEST_F(AlignToolsTest, UnderAnUnevenlyScaledParentALayerFacesByTheNearestRotation) {
+    // A parent at 200 % x 50 % shears a card turned in its frame: no angles give its axes
+    // exactly. The card's anchor lands on its place, its axes near the twin's, and a second
+    // run changes nothing.
+    const std::vector<Card> cards = {
+        {.width = 100, .height = 100, .position = {300, 200, 150}, .orientation = {0, 0, 30}}};
+    const ParentCase sheared{"parent at 200 % x 50 %",
+                             {{{"position", {320, 240, 0}}, {"scale", {200, 50, 100}}}}};
+    const standin::Json scene = withParents(alignScene(cards, kOffAxis), 2, sheared);
+    const auto face = [&] {
+        runWithCamera(kCameraName, [&](SuiteHandler& suites, const SelectedLayer* camera) {
+            applyFace(suites, kAlignPluginId, false, camera);
+        });
+    };
+    load(unparentedTwin(scene, 2));
+    face();
+    const WorldPlacement twin = worldPlacement(host.project(), 2);
+    load(scene);
+    face();
+    const WorldPlacement placed = worldPlacement(host.project(), 2);
+    const Vector3 once = value(2, AEGP_LayerStream_ORIENTATION);
+    ASSERT_TRUE(std::isfinite(once.x) && std::isfinite(once.y) && std::isfinite(once.z));
+    EXPECT_LT(vecLength(vecSub(placed.anchor, twin.anchor)), 1e-9);
+    const double off = largestAxisAngle(placed, twin);
+    EXPECT_LT(off, 25.0);
+    RecordProperty("degreesFromTarget", std::to_string(off));
+    std::printf(
+        "sheared child: anchor %.3g pixels from the target; axes x, y, z (front) "
+        "%.4f, %.4f, %.4f degrees from the target's\n",
+        vecLength(vecSub(placed.anchor, twin.anchor)),
+        std::acos(std::min(1.0, vecDot(placed.axes[0], twin.axes[0]))) * 180 / std::numbers::pi,
+        std::acos(std::min(1.0, vecDot(placed.axes[1], twin.axes[1]))) * 180 / std::numbers::pi,
+        std::acos(std::min(1.0, vecDot(placed.axes[2], twin.axes[2]))) * 180 / std::numbers::pi);
+    face();
+    const Vector3 twice = value(2, AEGP_LayerStream_ORIENTATION);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(twice[i], once[i], 1e-9) << "axis " << i;
     }
 }
 

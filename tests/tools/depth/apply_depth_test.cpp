@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "depth_host.h"
+#include "parented_twins.h"
 #include "standin/project/camera_view.h"
 #include "standin/project/host_time.h"
 #include "standin/suites/call_arguments.h"
@@ -132,6 +133,63 @@ TEST_F(ApplyDepthTest, PulledToTheCameraAndBeyondTheScaleGoesToZeroAndTurnsOver)
         expectNear(position(2), {320, 240, offset}, "position");
         expectNear(scale(2), {expected, expected, 100}, "scale");
     }
+}
+
+TEST_F(ApplyDepthTest, AParentedLayerRecedesWhereItsUnparentedTwinDoes) {
+    // Scale stays out: a selected parent's Scale change reaches its children as well.
+    const std::vector<Card> cards = {{100, 100, {300, 220, 100}, {100, 100, 100}, {10, 20, 0}},
+                                     {80, 60, {420, 300, -50}}};
+    expectPlacedLikeTwins(host, depthScene(cards), 2, {3},
+                          [&] { distribute(kCameraName, 300, "No Distribution", false); });
+}
+
+TEST_F(ApplyDepthTest, UnderAHalfScaledParentTheLayerStillRecedesTheFullDistance) {
+    const std::vector<Card> cards = {{100, 100, {320, 240, 0}}};
+    load(withParents(depthScene(cards, std::nullopt), 2, parentCases()[1]));
+    const WorldPlacement before = worldPlacement(host.project(), 2);
+    distribute(std::nullopt, 300, "No Distribution", true);
+    expectNear(worldPlacement(host.project(), 2).anchor, vecAdd(before.anchor, {0, 0, 300}),
+               "anchor");
+    // The parent is asked of the host, which logs the question.
+    EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerParent").size(), 1U);
+}
+
+TEST_F(ApplyDepthTest, UnderAParentScaledToNothingTheLayerIsLeftAsItIsAndNamed) {
+    // No Position puts the anchor anywhere but the parent's origin: the layer stays.
+    const ParentCase flat{"parent scaled to 0",
+                          {{{"position", {320, 240, 0}}, {"scale", {0, 0, 0}}}}};
+    load(withParents(depthScene({{}}), 2, flat));
+    const standin::Project before = host.project();
+    distribute(kCameraName, 300, "No Distribution", true);
+    EXPECT_TRUE(host.project() == before);
+    ASSERT_EQ(alerts().size(), 1U);
+    EXPECT_NE(alerts()[0].find("not finite"), std::string::npos) << alerts()[0];
+}
+
+TEST_F(ApplyDepthTest, AParentWhoseMatrixCannotBeReadLeavesItsChildAsItIsAndNamed) {
+    // Written as if it had no parent, the child of a turned parent would land elsewhere. The
+    // parent's matrix is read last, just before the child is written.
+    const standin::Json scene = withParents(depthScene({{}}), 2, parentCases()[0]);
+    load(scene);
+    host.calls().clear();
+    distribute(kCameraName, 300, "No Distribution", true);
+    const auto reads = static_cast<int>(host.calls().callsOf("AEGP_GetLayerToWorldXform").size());
+
+    load(scene);
+    const standin::Project before = host.project();
+    host.injection().failCall("AEGP_GetLayerToWorldXform", reads, A_Err_GENERIC);
+    distribute(kCameraName, 300, "No Distribution", true);
+    EXPECT_TRUE(host.project() == before);
+    ASSERT_EQ(alerts().size(), 1U);
+    EXPECT_NE(alerts()[0].find("could not be read"), std::string::npos) << alerts()[0];
+}
+
+TEST_F(ApplyDepthTest, ALayerWithoutParentsCostsOneQuestionMoreAndNoMatrix) {
+    load(depthScene({{}, {}}));
+    distribute(kCameraName, 100, "No Distribution", true);
+    EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerParent").size(), 2U);
+    // One layer-to-world matrix per layer (gathering), one for the camera list's camera.
+    EXPECT_EQ(host.calls().callsOf("AEGP_GetLayerToWorldXform").size(), 3U);
 }
 
 TEST_F(ApplyDepthTest, PositionAndScaleAreReadAtTheLayersCurrentTimeAndWrittenBack) {

@@ -57,18 +57,16 @@ TEST(TransformCallFloor, ApplyReadsEachLayerOnceAndWritesEachChangedStreamOnce) 
     expectWithin(h.click(kTransformApply), floor, 1.2, "Strata Transform Apply, Rotation");
 }
 
-TEST(TransformCallFloor, InOrientationModeApplyAlsoReadsTheRotationsItLeaves) {
+TEST(TransformCallFloor, InOrientationModeApplyOpensNoRotationItLeaves) {
     CallFloorHost h("Strata Transform", kPluginId);
     for (const int box : {kTranslateX, kRotateZ, kScaleX}) {
         h.tick(box, true);
     }
-    // Position, Orientation and Scale written on every card. The three rotation streams are
-    // opened, read before expressions and disposed as well (3 calls each a card), though
-    // nothing is written to them: every stream the transform may write is read before any
-    // write, whatever the mode.
+    // Position, Orientation and Scale written on every card; the rotations it leaves are known
+    // from the record.
     const std::size_t floor = kFindComp + kCompSize + kSelection + kUndoGroup +
                               kCards * (kLayerRecord + 3 * kStreamWrite);
-    expectWithin(h.click(kTransformApply), floor, 1.45, "Strata Transform Apply, Orientation");
+    expectWithin(h.click(kTransformApply), floor, 1.2, "Strata Transform Apply, Orientation");
 }
 
 TEST(TransformCallFloor, ResetSaveAndRestoreReadEachLayerOnceAndWriteEachStreamOnce) {

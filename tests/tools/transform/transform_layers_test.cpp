@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "host/host_errors.h"
+#include "parented_twins.h"
 #include "transform_host.h"
 
 namespace strata {
@@ -95,6 +96,23 @@ TEST_F(TransformHostTest, TurningAboutTheCommonCentreTurnsEveryCornerAboutIt) {
             }
         }
     }
+}
+
+TEST_F(TransformHostTest, AParentedLayerGoesWhereItsUnparentedTwinGoes) {
+    // The scale is even: a selected parent scaled unevenly would shear its child.
+    TransformAmounts amounts;
+    amounts.translate = {30, -20, 40};
+    amounts.rotate = {10, 25, -35};
+    amounts.scaleBy = {1.25, 1.25, 1.25};
+    standin::Json scene = transformScene(standin::Json::array(
+        {card(2, {300, 200, 100}, {{"orientation", {15, -20, 30}}}), card(3, {450, 300, -80})}));
+    scene["items"][1]["selection"] = {{{"layer", 2}}, {{"layer", 3}}};
+    for (const std::string pivot : {kCommonCenterName, "2. Card 3"}) {
+        SCOPED_TRACE(pivot);
+        expectPlacedLikeTwins(host, scene, 2, {3}, [&] { transform(amounts, pivot); });
+    }
+    // A parented pivot lends the axes it shows, not its own angles.
+    expectPlacedLikeTwins(host, scene, 3, {2}, [&] { transform(amounts, "2. Card 3"); });
 }
 
 TEST_F(TransformHostTest, APivotLayerLendsItsPlaceAndItsAxes) {
@@ -245,7 +263,8 @@ TEST_F(TransformHostTest, ARefusedWriteLeavesThatLayerWholeAndTheRunGoesOn) {
 TEST_F(TransformHostTest, AValueThatCannotBeReadLeavesTheLayerUntouched) {
     load(transformScene(threeCards()));
     host.selectLayers({2, 3});
-    host.injection().failCall("AEGP_GetNewStreamValue", 4, A_Err_GENERIC);
+    // The first card's second read (its Orientation, before expressions) is refused.
+    host.injection().failCall("AEGP_GetNewStreamValue", 2, A_Err_GENERIC);
     TransformAmounts amounts;
     amounts.translate = {10, 0, 0};
     transform(amounts);
