@@ -299,7 +299,9 @@ int commandLine(int argc, char** argv) {
     validateCommand->add_option("--level", validate.level, "1 (quick) to 10 (all, the default)")
         ->check(CLI::Range(1, 10));
     validateCommand->add_option("--json", validate.jsonPath, "Write the report to this file");
-    validateCommand->add_option("--only", validate.only, "Run only these checks");
+    validateCommand->add_option("--only", validate.only, "Run only these checks (comma-separated)")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     validateCommand->add_option("--timeout", validate.timeoutSeconds,
                                 "Seconds a check may take before it counts as hung (600)");
     // The child's side of a check: hidden from the help.
