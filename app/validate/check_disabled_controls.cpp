@@ -33,9 +33,11 @@ void reach(standin::Host& host, const std::string& where, Call&& call, Tally& ta
     }
     std::string changed;
     if (!(host.project() == before)) changed = "changed the project";
-    if (host.history().undoSteps().size() != steps) changed += " added an undo step";
+    if (host.history().undoSteps().size() != steps) {
+        changed += (changed.empty() ? "" : ", ") + std::string("added an undo step");
+    }
     for (std::size_t i = faults; i < host.faults().size(); ++i) {
-        changed += " " + host.faults()[i].kind + ": " + host.faults()[i].text;
+        changed += (changed.empty() ? "" : ", ") + host.faults()[i].kind + ": " + host.faults()[i].text;
     }
     if (!changed.empty()) {
         ++tally.changed;
@@ -65,7 +67,7 @@ CheckOutcome checkDisabledControls(const ModuleUnderTest& module, const CheckSet
                     if (item.enabled || item.notifyProc == nullptr) continue;
                     reach(*host,
                           state.name + ": " + palette.name + " disabled item " +
-                              std::to_string(i + 1),
+                              std::to_string(i + 1) + " \"" + item.text + "\"",
                           [&host, handle = item.handle] {
                               host->shell().notify(handle, kADMUserChangedNotifier);
                           },

@@ -30,7 +30,7 @@ CheckOutcome checkHostCallFailures(const ModuleUnderTest& module, const CheckSet
             for (const ModuleEntry& entry : moduleEntries(*host)) {
                 ++entries;
                 const standin::FaultSweepReport report =
-                    standin::sweepFaults(*host, entry.action, {A_Err_GENERIC, {}, true});
+                    standin::sweepFaults(*host, entry.action, {A_Err_GENERIC, {}, true, false});
                 rounds += report.failedRuns + 1;
                 unclean += report.uncleanRuns;
                 for (const std::string& problem : report.problems) {

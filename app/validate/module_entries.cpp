@@ -89,16 +89,17 @@ std::vector<ModuleEntry> moduleEntries(Host& host) {
         {"update-menu hook", [](Host& h) { h.shell().showMenus(); }},
         {"idle hook", [](Host& h) { h.shell().idle(); }},
     };
-    for (const standin::MenuEntry& menu : host.shell().menus().entries()) {
-        entries.push_back({"command " + menu.text,
-                           [text = menu.text](Host& h) { h.shell().chooseCommand(text); }});
-    }
     for (const standin::Dialog& palette : host.shell().dialogs().dialogs()) {
         if (!palette.visible) continue;
         for (std::size_t i = 0; i < palette.items.size(); ++i) {
             if (!palette.items[i].enabled) continue;
             addControlEntries(palette, static_cast<int>(i + 1), palette.items[i], entries);
         }
+    }
+    // The commands last: a command may hide the palette whose controls come before.
+    for (const standin::MenuEntry& menu : host.shell().menus().entries()) {
+        entries.push_back({"command " + menu.text,
+                           [text = menu.text](Host& h) { h.shell().chooseCommand(text); }});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "standin/host/action_error.h"
 #include "standin/host/host.h"
 
 namespace strata::standin {
@@ -42,9 +43,11 @@ bool canFail(const std::string& operation, const std::vector<std::string>& notFa
 }
 
 // The text of an exception the action let out, or "".
-std::string runAction(Host& host, const UserAction& action) {
+std::string runAction(Host& host, const UserAction& action, const FaultSweepOptions& options) {
     try {
         host.runEntry("fault sweep", [&] { action(host); });
+    } catch (const ActionError& e) {
+        if (options.refusalIsProblem) return e.what();
     } catch (const std::exception& e) {
         return e.what();
     }
@@ -98,7 +101,7 @@ FaultSweepReport sweepFaults(Host& host, const UserAction& action,
     FaultSweepReport report;
     const std::size_t first = host.calls().count();
     const std::size_t faultsAtStart = host.faults().size();
-    const std::string thrown = runAction(host, action);
+    const std::string thrown = runAction(host, action, options);
     report.hostCalls = host.calls().count() - first;
     const std::vector<std::string> operations = operationsSince(host, first);
     if (operations.size() != report.hostCalls) {
@@ -117,7 +120,7 @@ FaultSweepReport sweepFaults(Host& host, const UserAction& action,
             } else {
                 host.injection().failCallNumber(static_cast<int>(k), options.error);
             }
-            const std::string failedThrown = runAction(host, action);
+            const std::string failedThrown = runAction(host, action, options);
             host.injection().clear();
             const std::string name = "host call " + std::to_string(k) +
                                      (onward ? " and on" : "") + " of " +

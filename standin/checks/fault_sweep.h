@@ -31,6 +31,9 @@ struct FaultSweepOptions {
     A_Err error = A_Err_GENERIC;         // what each failing call returns
     std::vector<std::string> notFailed;  // operations counted but never failed
     bool onward = false;                 // also run with every call from k on failing
+    // Whether the host refusing the action (ActionError: a control or command disabled or
+    // hidden, so that no plug-in code runs) is a problem, or only ends that run.
+    bool refusalIsProblem = true;
 };
 
 struct FaultSweepReport {
