@@ -1,5 +1,5 @@
-// Load, enter, unload: each cycle opens the module in a new host, calls its entry function and
-// closes it with the host. Leaks are measured as the C heap's bytes in use (glibc's mallinfo2:
+// Load, enter, unload: each cycle opens the module, calls its entry function in a new host and
+// closes both. Leaks are measured as the C heap's bytes in use (glibc's mallinfo2:
 // in-use chunks plus mapped blocks) after the first cycle and after the last; a system without
 // it reports them as not measured.
 #include <algorithm>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/validate/checks.h"
-#include "app/validate/host_states.h"
-#include "app/validate/module_entries.h"
+#include "standin/host/host.h"
+#include "standin/modules/plugin_module.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -39,36 +39,49 @@ std::string milliseconds(double seconds) {
     return text;
 }
 
+// The median of the times after the first.
+double warmMedian(std::vector<double> times) {
+    times.erase(times.begin());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings& settings) {
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
     const int cycles = std::max(2, repeatCount(settings, kFullCycles));
-    const HostState empty = {"no project", [](standin::Host&) {}};
     CheckOutcome outcome;
-    std::vector<double> times;
+    std::vector<double> opens;
+    std::vector<double> entries;
     long long afterFirst = 0;
     for (int cycle = 0; cycle < cycles; ++cycle) {
         {
-            const auto start = std::chrono::steady_clock::now();
-            const auto host = loadedHost(module, empty);
-            times.push_back(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            const standin::LoadedPlugin& plugin = host->plugins().back();
-            if (plugin.entryResult != A_Err_NONE) {
-                outcome.problems.push_back("cycle " + std::to_string(cycle + 1) +
-                                           ": the entry function returned " +
-                                           std::to_string(plugin.entryResult));
+            // The module outlives the host that calls it; closing it unloads the library.
+            auto start = Clock::now();
+            const auto opened = standin::PluginModule::open(module.path);
+            opens.push_back(since(start));
+            standin::Host host;
+            start = Clock::now();
+            const A_Err result =
+                host.startPlugin("KeyframerMain of " + module.name, opened->entry(), 1,
+                                 module.path.string());
+            entries.push_back(since(start));
+            const std::string where = "cycle " + std::to_string(cycle + 1) + ": ";
+            if (result != A_Err_NONE) {
+                outcome.problems.push_back(where + "the entry function returned " +
+                                           std::to_string(result));
             }
-            for (const standin::Fault& fault : host->faults()) {
-                outcome.problems.push_back("cycle " + std::to_string(cycle + 1) + ": " +
-                                           fault.kind + ": " + fault.text);
+            for (const standin::Fault& fault : host.faults()) {
+                outcome.problems.push_back(where + fault.kind + ": " + fault.text);
             }
         }
         if (cycle == 0) afterFirst = heapInUse();
     }
     const long long afterLast = heapInUse();
-    std::vector<double> warm(times.begin() + 1, times.end());
-    std::sort(warm.begin(), warm.end());
     std::string leak = "leak not measured on this system";
     if (afterFirst >= 0) {
         const double perCycle = static_cast<double>(afterLast - afterFirst) / (cycles - 1);
@@ -80,9 +93,9 @@ CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings&
                                        " bytes over " + std::to_string(cycles - 1) + " cycles");
         }
     }
-    outcome.figure = std::to_string(cycles) + " cycles, " + leak + ", entry " +
-                     milliseconds(times.front()) + " cold, " +
-                     milliseconds(warm[warm.size() / 2]) + " warm (median)";
+    outcome.figure = std::to_string(cycles) + " cycles, " + leak + "; entry " +
+                     milliseconds(entries.front()) + " cold, " + milliseconds(warmMedian(entries)) +
+                     " warm; opening the file " + milliseconds(warmMedian(opens)) + " (median)";
     outcome.passed = outcome.problems.empty();
     return outcome;
 }
