@@ -24,8 +24,10 @@ constexpr int kFullCycles = 100;
 // bytes a cycle with the host and the system's loader, well below this.
 constexpr double kLeakAllowed = 256.0;
 
+// Under AddressSanitizer the heap is the sanitizer's: its leak check at the process's end
+// (LeakSanitizer) reports what a cycle left instead.
 long long heapInUse() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long long>(info.uordblks + info.hblkhd);
 #else
@@ -82,7 +84,7 @@ CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings&
         if (cycle == 0) afterFirst = heapInUse();
     }
     const long long afterLast = heapInUse();
-    std::string leak = "leak not measured on this system";
+    std::string leak = "leak not measured here";
     if (afterFirst >= 0) {
         const double perCycle = static_cast<double>(afterLast - afterFirst) / (cycles - 1);
         char text[96];
