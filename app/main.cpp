@@ -303,7 +303,7 @@ int commandLine(int argc, char** argv) {
         ->delimiter(',')
         ->allow_extra_args(false);
     validateCommand->add_option("--timeout", validate.timeoutSeconds,
-                                "Seconds a check may take before it counts as hung (600)");
+                                "Seconds a check may take before it counts as hung (1800)");
     // The child's side of a check: hidden from the help.
     validateCommand->add_option("--check", validate.check)->group("");
     validateCommand->add_option("--result", validate.resultPath)->group("");

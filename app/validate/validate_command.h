@@ -17,7 +17,7 @@ struct ValidateArguments {
     int repeat = 0;
     int level = 10;
     std::string jsonPath;  // the report as JSON, when given
-    int timeoutSeconds = 600;
+    int timeoutSeconds = 1800;
     std::vector<std::string> only;  // the checks to run (default: all up to the level)
     // The child's side: run this one check and write its outcome to the result file.
     std::string check;
