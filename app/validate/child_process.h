@@ -19,7 +19,12 @@ struct ChildEnd {
 ChildEnd runChild(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                   int timeoutSeconds);
 
-// The file of the program running.
+// The file of the program running, and its process id.
 std::filesystem::path currentProgram();
+long currentProcessId();
+
+// For the child: a crash ends it at once, without a dialog waiting for a user, and (where the
+// system can) the child ends when its parent does.
+void prepareChild();
 
 }  // namespace strata::app

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,14 @@ ChildEnd runChild(const std::filesystem::path& program, const std::vector<std::s
 
 std::filesystem::path currentProgram() {
     return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+long currentProcessId() {
+    return static_cast<long>(getpid());
+}
+
+void prepareChild() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
 }  // namespace strata::app

@@ -69,6 +69,14 @@ ChildEnd runChild(const std::filesystem::path& program, const std::vector<std::s
             "exited with status " + std::to_string(code)};
 }
 
+long currentProcessId() {
+    return static_cast<long>(GetCurrentProcessId());
+}
+
+void prepareChild() {
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+}
+
 std::filesystem::path currentProgram() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

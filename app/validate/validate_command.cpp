@@ -1,9 +1,11 @@
 #include "app/validate/validate_command.h"
 
 #include <exception>
+#include <functional>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/validate/child_process.h"
@@ -48,6 +50,7 @@ int runOneCheck(const ValidateArguments& args, const fs::path& pluginFolder, std
         err << "strata-host: validate --check needs a known check, one module and --result\n";
         return kRefused;
     }
+    prepareChild();
     CheckOutcome outcome;
     try {
         const ModuleUnderTest module = findModule(args.modules.front(), pluginFolder);
@@ -65,7 +68,7 @@ CheckOutcome runInChild(const ValidateArguments& args, const fs::path& pluginFol
     const fs::path result = fs::temp_directory_path() /
                             ("strata-validate-" + std::to_string(std::hash<std::string>()(
                                                       module.path.string() + check.name)) +
-                             "-" + std::to_string(args.seed) + ".json");
+                             "-" + std::to_string(currentProcessId()) + ".json");
     std::error_code error;
     fs::remove(result, error);
     const ChildEnd end = runChild(
