@@ -314,12 +314,12 @@ int commandLine(int argc, char** argv) {
     });
     if (!help && command != "run" && command != "inspect" && command != "demo" &&
         command != "render" && command != "palette" && command != "validate") {
-        std::cerr
-            << "strata-host: "
-            << (command.empty() ? std::string("no command given")
-                                : "unknown command '" + strata::standin::shortText(command) + "'")
-            << "; the commands are run, inspect, demo, render, palette and validate "
-               "(strata-host --help)\n";
+        std::cerr << "strata-host: "
+                  << (command.empty()
+                          ? std::string("no command given")
+                          : "unknown command '" + strata::standin::shortText(command) + "'")
+                  << "; the commands are run, inspect, demo, render, palette and validate "
+                     "(strata-host --help)\n";
         return kRefused;
     }
     try {

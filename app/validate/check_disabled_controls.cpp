@@ -37,7 +37,8 @@ void reach(standin::Host& host, const std::string& where, Call&& call, Tally& ta
         changed += (changed.empty() ? "" : ", ") + std::string("added an undo step");
     }
     for (std::size_t i = faults; i < host.faults().size(); ++i) {
-        changed += (changed.empty() ? "" : ", ") + host.faults()[i].kind + ": " + host.faults()[i].text;
+        changed +=
+            (changed.empty() ? "" : ", ") + host.faults()[i].kind + ": " + host.faults()[i].text;
     }
     if (!changed.empty()) {
         ++tally.changed;
@@ -57,21 +58,23 @@ CheckOutcome checkDisabledControls(const ModuleUnderTest& module, const CheckSet
             for (const standin::MenuEntry& entry : host->shell().menus().entries()) {
                 const standin::CommandState* command = host->shell().menus().state(entry.command);
                 if (command == nullptr || command->enabled) continue;
-                reach(*host, state.name + ": disabled command " + entry.text,
-                      [&] { host->shell().runCommand(entry.command); }, tally, outcome);
+                reach(
+                    *host, state.name + ": disabled command " + entry.text,
+                    [&] { host->shell().runCommand(entry.command); }, tally, outcome);
             }
             for (const standin::Dialog& palette : host->shell().dialogs().dialogs()) {
                 if (!palette.visible) continue;
                 for (std::size_t i = 0; i < palette.items.size(); ++i) {
                     const standin::DialogItem& item = palette.items[i];
                     if (item.enabled || item.notifyProc == nullptr) continue;
-                    reach(*host,
-                          state.name + ": " + palette.name + " disabled item " +
-                              std::to_string(i + 1) + " \"" + item.text + "\"",
-                          [&host, handle = item.handle] {
-                              host->shell().notify(handle, kADMUserChangedNotifier);
-                          },
-                          tally, outcome);
+                    reach(
+                        *host,
+                        state.name + ": " + palette.name + " disabled item " +
+                            std::to_string(i + 1) + " \"" + item.text + "\"",
+                        [&host, handle = item.handle] {
+                            host->shell().notify(handle, kADMUserChangedNotifier);
+                        },
+                        tally, outcome);
                 }
             }
         } catch (const std::exception& e) {

@@ -34,8 +34,8 @@ CheckOutcome checkEntriesInStates(const ModuleUnderTest& module, const CheckSett
             fail("start", e.what());
         }
     }
-    outcome.figure = std::to_string(failed) + " failed cells of " + std::to_string(cells) +
-                     " (" + std::to_string(states.size()) + " host states)";
+    outcome.figure = std::to_string(failed) + " failed cells of " + std::to_string(cells) + " (" +
+                     std::to_string(states.size()) + " host states)";
     outcome.passed = failed == 0;
     return outcome;
 }

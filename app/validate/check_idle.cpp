@@ -46,7 +46,8 @@ CheckOutcome checkIdle(const ModuleUnderTest& module, const CheckSettings& setti
             static_cast<double>(host->calls().count() - callsBefore) / static_cast<double>(idles);
         std::sort(times.begin(), times.end());
         const auto at = [&](double share) {
-            return times[std::min(times.size() - 1, static_cast<std::size_t>(share * times.size()))];
+            return times[std::min(times.size() - 1,
+                                  static_cast<std::size_t>(share * times.size()))];
         };
         char perIdle[32];
         std::snprintf(perIdle, sizeof perIdle, "%.1f", calls);

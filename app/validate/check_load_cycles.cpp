@@ -68,9 +68,8 @@ CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings&
             opens.push_back(since(start));
             standin::Host host;
             start = Clock::now();
-            const A_Err result =
-                host.startPlugin("KeyframerMain of " + module.name, opened->entry(), 1,
-                                 module.path.string());
+            const A_Err result = host.startPlugin("KeyframerMain of " + module.name,
+                                                  opened->entry(), 1, module.path.string());
             entries.push_back(since(start));
             const std::string where = "cycle " + std::to_string(cycle + 1) + ": ";
             if (result != A_Err_NONE) {
@@ -91,8 +90,9 @@ CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings&
         std::snprintf(text, sizeof text, "leaked %.1f B/cycle (heap bytes in use)", perCycle);
         leak = text;
         if (perCycle > kLeakAllowed) {
-            outcome.problems.push_back("the heap grew by " + std::to_string(afterLast - afterFirst) +
-                                       " bytes over " + std::to_string(cycles - 1) + " cycles");
+            outcome.problems.push_back("the heap grew by " +
+                                       std::to_string(afterLast - afterFirst) + " bytes over " +
+                                       std::to_string(cycles - 1) + " cycles");
         }
     }
     outcome.figure = std::to_string(cycles) + " cycles, " + leak + "; entry " +

@@ -29,7 +29,8 @@ CheckOutcome checkStreamFuzz(const ModuleUnderTest& module, const CheckSettings&
             for (const ModuleEntry& entry : moduleEntries(*host)) {
                 ++entries;
                 const std::string problem = runModuleEntry(*host, entry);
-                if (!problem.empty()) outcome.problems.push_back(state.name + ": " + entry.name + ": " + problem);
+                if (!problem.empty())
+                    outcome.problems.push_back(state.name + ": " + entry.name + ": " + problem);
             }
             for (const standin::Fault& fault : host->faults()) {
                 ++(fault.kind == "non-finite value" ? nonFinite : otherFaults);

@@ -1,6 +1,6 @@
 #include <signal.h>
-#include <sys/prctl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,11 +19,15 @@ ChildEnd runChild(const std::filesystem::path& program, const std::vector<std::s
     std::vector<std::string> words = {program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
+    for (std::string& word : words)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;
     const int error = posix_spawn(&child, words[0].c_str(), nullptr, nullptr, argv.data(), environ);
-    if (error != 0) return {ChildEnd::How::notStarted, error, std::strerror(error)};
+    if (error != 0) {
+        return {ChildEnd::How::notStarted, error,
+                std::string("could not start: ") + std::strerror(error)};
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {

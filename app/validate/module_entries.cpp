@@ -44,7 +44,8 @@ void addControlEntries(const standin::Dialog& palette, int number, const standin
             }
             break;
         case ItemKind::spinEdit:
-            for (const double value : {static_cast<double>(item.value) + item.smallIncrement, 0.0}) {
+            for (const double value :
+                 {static_cast<double>(item.value) + item.smallIncrement, 0.0}) {
                 entries.push_back({name + " value " + standin::describeNumber(value),
                                    [dialog, number, value](Host& host) {
                                        standin::setValueOf(host.shell(), dialog, number, value);

@@ -1,8 +1,8 @@
 #include "app/validate/validate_command.h"
 
 #include <exception>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <ostream>
 #include <stdexcept>
@@ -65,10 +65,11 @@ int runOneCheck(const ValidateArguments& args, const fs::path& pluginFolder, std
 // Runs the check on the module in a child process.
 CheckOutcome runInChild(const ValidateArguments& args, const fs::path& pluginFolder,
                         const ValidateCheck& check, const ModuleUnderTest& module) {
-    const fs::path result = fs::temp_directory_path() /
-                            ("strata-validate-" + std::to_string(std::hash<std::string>()(
-                                                      module.path.string() + check.name)) +
-                             "-" + std::to_string(currentProcessId()) + ".json");
+    const fs::path result =
+        fs::temp_directory_path() /
+        ("strata-validate-" +
+         std::to_string(std::hash<std::string>()(module.path.string() + check.name)) + "-" +
+         std::to_string(currentProcessId()) + ".json");
     std::error_code error;
     fs::remove(result, error);
     const ChildEnd end = runChild(
@@ -154,8 +155,7 @@ int runValidate(const ValidateArguments& args, const fs::path& pluginFolder, std
         }
     }
     out << (failed == 0 ? "All " + std::to_string(run) + " checks passed."
-                        : std::to_string(failed) + " of " + std::to_string(run) +
-                              " checks failed.")
+                        : std::to_string(failed) + " of " + std::to_string(run) + " checks failed.")
         << "\n";
     if (!args.jsonPath.empty()) std::ofstream(args.jsonPath) << report.dump(2) << "\n";
     return failed == 0 ? 0 : kFailed;

@@ -122,9 +122,9 @@ FaultSweepReport sweepFaults(Host& host, const UserAction& action,
             }
             const std::string failedThrown = runAction(host, action, options);
             host.injection().clear();
-            const std::string name = "host call " + std::to_string(k) +
-                                     (onward ? " and on" : "") + " of " +
-                                     std::to_string(report.hostCalls) + " failing: " + operation;
+            const std::string name = "host call " + std::to_string(k) + (onward ? " and on" : "") +
+                                     " of " + std::to_string(report.hostCalls) +
+                                     " failing: " + operation;
             const std::vector<std::string> excused =
                 onward ? kGiveBackFaults : std::vector<std::string>{excusedFaultKind(operation)};
             if (checkRun(host, {before, undoSteps, faultsBefore, excused, name, failedThrown},

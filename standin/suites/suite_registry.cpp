@@ -13,7 +13,8 @@ const void* SuiteRegistry::find(const std::string& name, int32_t version) const 
 
 std::vector<std::pair<std::string, int32_t>> SuiteRegistry::served() const {
     std::vector<std::pair<std::string, int32_t>> served;
-    for (const auto& [key, table] : tables_) served.push_back(key);
+    for (const auto& [key, table] : tables_)
+        served.push_back(key);
     return served;
 }
 

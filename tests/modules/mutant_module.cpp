@@ -126,15 +126,18 @@ STRATA_PLUGIN_EXPORT A_Err KeyframerMain(SPBasicSuite* basicSuite, A_long, A_lon
     leaked = new char[4096];
     std::memset(leaked, 1, 4096);
 #endif
-    const auto* commands = acquire<AEGP_CommandSuite1>(kAEGPCommandSuite, kAEGPCommandSuiteVersion1);
+    const auto* commands =
+        acquire<AEGP_CommandSuite1>(kAEGPCommandSuite, kAEGPCommandSuiteVersion1);
     const auto* registry =
         acquire<AEGP_RegisterSuite4>(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion4);
     A_Err err = commands == nullptr || registry == nullptr ? A_Err_GENERIC : A_Err_NONE;
     if (err == 0) err = commands->AEGP_GetUniqueCommand(&command);
-    if (err == 0) err = commands->AEGP_InsertMenuCommand(command, "Mutant", AEGP_Menu_KF_ASSIST,
-                                                         AEGP_MENU_INSERT_SORTED);
-    if (err == 0) err = registry->AEGP_RegisterCommandHook(plugin, AEGP_HP_BeforeAE, command,
-                                                           onCommand, nullptr);
+    if (err == 0)
+        err = commands->AEGP_InsertMenuCommand(command, "Mutant", AEGP_Menu_KF_ASSIST,
+                                               AEGP_MENU_INSERT_SORTED);
+    if (err == 0)
+        err = registry->AEGP_RegisterCommandHook(plugin, AEGP_HP_BeforeAE, command, onCommand,
+                                                 nullptr);
     if (err == 0) err = registry->AEGP_RegisterIdleHook(plugin, onIdle, nullptr);
     if (commands != nullptr) basic->ReleaseSuite(kAEGPCommandSuite, kAEGPCommandSuiteVersion1);
     if (registry != nullptr) basic->ReleaseSuite(kAEGPRegisterSuite, kAEGPRegisterSuiteVersion4);

@@ -22,7 +22,8 @@ FaultSweep sweepHostCallFailures(standin::Host& host, const UserAction& action,
                                  const FaultSweepOptions& options) {
     const standin::FaultSweepReport report =
         standin::sweepFaults(host, action, {options.error, options.notFailed, false, true});
-    for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
+    for (const std::string& problem : report.problems)
+        ADD_FAILURE() << problem;
     return {report.hostCalls, report.failedRuns, report.changedRuns};
 }
 
