@@ -1,7 +1,7 @@
 // Load, enter, unload: each cycle opens the module, calls its entry function in a new host and
 // closes both. Leaks are measured as the C heap's bytes in use (glibc's mallinfo2:
-// in-use chunks plus mapped blocks) after the first cycle and after the last; a system without
-// it reports them as not measured.
+// in-use chunks plus mapped blocks) after the first half of the cycles and after the last; a system
+// without it reports them as not measured.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -55,7 +55,7 @@ CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings&
     const auto since = [](Clock::time_point start) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
-    const int cycles = std::max(2, repeatCount(settings, kFullCycles));
+    const int cycles = std::max(4, repeatCount(settings, kFullCycles));
     CheckOutcome outcome;
     std::vector<double> opens;
     std::vector<double> entries;
@@ -80,19 +80,21 @@ CheckOutcome checkLoadCycles(const ModuleUnderTest& module, const CheckSettings&
                 outcome.problems.push_back(where + fault.kind + ": " + fault.text);
             }
         }
-        if (cycle == 0) afterFirst = heapInUse();
+        // The first half warms up what the host and the system's loader keep between cycles.
+        if (cycle == cycles / 2 - 1) afterFirst = heapInUse();
     }
     const long long afterLast = heapInUse();
     std::string leak = "leak not measured here";
     if (afterFirst >= 0) {
-        const double perCycle = static_cast<double>(afterLast - afterFirst) / (cycles - 1);
+        const int measured = cycles - cycles / 2;
+        const double perCycle = static_cast<double>(afterLast - afterFirst) / measured;
         char text[96];
         std::snprintf(text, sizeof text, "leaked %.1f B/cycle (heap bytes in use)", perCycle);
         leak = text;
         if (perCycle > kLeakAllowed) {
-            outcome.problems.push_back("the heap grew by " +
-                                       std::to_string(afterLast - afterFirst) + " bytes over " +
-                                       std::to_string(cycles - 1) + " cycles");
+            outcome.problems.push_back(
+                "the heap grew by " + std::to_string(afterLast - afterFirst) +
+                " bytes over the last " + std::to_string(measured) + " cycles");
         }
     }
     outcome.figure = std::to_string(cycles) + " cycles, " + leak + "; entry " +
