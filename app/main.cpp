@@ -26,6 +26,7 @@
 #include "app/result_file.h"
 #include "app/session_file.h"
 #include "app/session_player.h"
+#include "app/validate/validate_command.h"
 #include "standin/host/host.h"
 #include "standin/modules/plugin_module.h"
 #ifdef STRATA_PICTURES
@@ -314,17 +315,38 @@ int commandLine(int argc, char** argv) {
     paletteCommand->add_option("--scene", palette.scene,
                                "A scene to open it on (default: an empty project)");
 
+    ValidateArguments validate;
+    CLI::App* validateCommand = app.add_subcommand(
+        "validate", "Run every check on plug-in modules, each in a process of its own");
+    validateCommand->add_option("module", validate.modules,
+                                "Module files or plug-in names (default: the three plug-ins)");
+    validateCommand->add_option("--seed", validate.seed, "Seed of the checks that draw values");
+    validateCommand->add_option("--repeat", validate.repeat,
+                                "Cycles, idles and scenes of each check (default: by level)");
+    validateCommand->add_option("--level", validate.level, "1 (quick) to 10 (all, the default)")
+        ->check(CLI::Range(1, 10));
+    validateCommand->add_option("--json", validate.jsonPath, "Write the report to this file");
+    validateCommand->add_option("--only", validate.only, "Run only these checks (comma-separated)")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+    validateCommand->add_option("--timeout", validate.timeoutSeconds,
+                                "Seconds a check may take before it counts as hung (1800)");
+    // The child's side of a check: hidden from the help.
+    validateCommand->add_option("--check", validate.check)->group("");
+    validateCommand->add_option("--result", validate.resultPath)->group("");
+
     const std::string command = commandOf(argc, argv);
     const bool help = std::any_of(argv + 1, argv + argc, [](const char* arg) {
         return std::string(arg) == "--help" || std::string(arg) == "-h";
     });
     if (!help && command != "run" && command != "inspect" && command != "demo" &&
-        command != "render" && command != "palette") {
-        std::cerr
-            << "strata-host: "
-            << (command.empty() ? std::string("no command given")
-                                : "unknown command '" + strata::standin::shortText(command) + "'")
-            << "; the commands are run, inspect, demo, render and palette (strata-host --help)\n";
+        command != "render" && command != "palette" && command != "validate") {
+        std::cerr << "strata-host: "
+                  << (command.empty()
+                          ? std::string("no command given")
+                          : "unknown command '" + strata::standin::shortText(command) + "'")
+                  << "; the commands are run, inspect, demo, render, palette and validate "
+                     "(strata-host --help)\n";
         return kRefused;
     }
     try {
@@ -341,6 +363,9 @@ int commandLine(int argc, char** argv) {
         return runSession(loadSessionFile, sessionPath, pluginFolder, outPath, stats);
     if (demo->parsed()) return runDemo(demoFolder, pluginFolder, std::cout, std::cerr);
     if (inspect->parsed()) return inspectModule(module, pluginFolder);
+    if (validateCommand->parsed()) {
+        return runValidate(validate, pluginFolder, std::cout, std::cerr);
+    }
     return 0;
 }
 

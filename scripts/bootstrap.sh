@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcli11-dev libcairo2-dev
   clang-format clang-tidy locales
+  clang libclang-rt-14-dev  # the readers' fuzzers (libFuzzer): scripts/fuzz.sh
   chromium  # the demo's page is opened in it, headless, by a test
 )
 if [ "${1:-}" = "windows" ]; then

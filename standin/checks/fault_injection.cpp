@@ -29,10 +29,17 @@ void FaultInjection::failCallNumber(int nth, A_Err error) {
     failingNumber_ = FailingCall{"", nth, error, 0};
 }
 
+void FaultInjection::failFromCallNumber(int nth, A_Err error) {
+    failingNumber_ = FailingCall{"", nth, error, 0, true};
+}
+
 std::optional<A_Err> FaultInjection::onCall(const std::string& operation) {
     std::optional<A_Err> error;
-    if (failingNumber_ && ++failingNumber_->seen == failingNumber_->nth) {
-        error = failingNumber_->error;
+    if (failingNumber_) {
+        const int seen = ++failingNumber_->seen;
+        if (seen == failingNumber_->nth || (failingNumber_->onward && seen > failingNumber_->nth)) {
+            error = failingNumber_->error;
+        }
     }
     for (FailingCall& failing : failingCalls_) {
         if (failing.operation != operation) continue;

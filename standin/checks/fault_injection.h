@@ -24,6 +24,9 @@ class FaultInjection {
     void failEveryCall(const std::string& operation, A_Err error);
     // The nth call (counting from 1, from now on) of any operation returns the error.
     void failCallNumber(int nth, A_Err error);
+    // The nth call (counting from 1, from now on) of any operation and every later one return
+    // the error.
+    void failFromCallNumber(int nth, A_Err error);
     // Counts a call of the operation; the error it must return, if any.
     std::optional<A_Err> onCall(const std::string& operation);
 
@@ -39,6 +42,7 @@ class FaultInjection {
         int nth = 0;  // 0: every call
         A_Err error = A_Err_NONE;
         int seen = 0;
+        bool onward = false;  // every call from the nth on fails
     };
 
     std::vector<RefusedSuite> refusedSuites_;

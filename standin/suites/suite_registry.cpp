@@ -11,4 +11,11 @@ const void* SuiteRegistry::find(const std::string& name, int32_t version) const 
     return it == tables_.end() ? nullptr : it->second;
 }
 
+std::vector<std::pair<std::string, int32_t>> SuiteRegistry::served() const {
+    std::vector<std::pair<std::string, int32_t>> served;
+    for (const auto& [key, table] : tables_)
+        served.push_back(key);
+    return served;
+}
+
 }  // namespace strata::standin

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace strata::standin {
 
@@ -15,6 +16,8 @@ class SuiteRegistry {
     void add(const std::string& name, int32_t version, const void* table);
     // The table, or null.
     const void* find(const std::string& name, int32_t version) const;
+    // Every name and version served, in order.
+    std::vector<std::pair<std::string, int32_t>> served() const;
 
   private:
     std::map<std::pair<std::string, int32_t>, const void*> tables_;

@@ -1,30 +1,20 @@
 #pragma once
-// A tool-level sweep of host failures. A tool action (a click on a palette item, a menu
-// command) is run once to count the K host calls it makes, then once more from the same project
-// for each call k that can report a failure, with host call k failing (the dialog manager's
-// functions report none, so they are counted but not failed). After every run the sweep checks, as
-// GoogleTest failures naming the failed call:
-//   - the host recorded no fault: no suite held, no undo group left open, no handle kept,
-//     nothing non-finite written (a failed give-back call excuses only its own fault: a
-//     refused ReleaseSuite leaves that suite held, a refused disposal that handle, a refused
-//     AEGP_EndUndoGroup that group open);
-//   - the project is unchanged, or changed as exactly one new undo step that Undo reverses
-//     exactly (the sweep undoes it, so that every run starts from the
-//     same project).
-// Align and Transform sweep their own actions with it the same way.
+// The host-failure sweep of standin/checks/fault_sweep.h for GoogleTest: every problem the sweep
+// finds (a fault the host recorded, an undo group left open, a change that is not one undo step
+// Undo reverses exactly) is reported as a test failure naming the failed call. Depth, Align and
+// Transform sweep their own actions with it the same way.
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/aegp_types.h"
+#include "standin/checks/fault_sweep.h"
 #include "standin/host/host.h"
 
 namespace strata::test {
 
-// One user action on the host, run by the sweep as one host entry.
-using UserAction = std::function<void(standin::Host&)>;
+using UserAction = standin::UserAction;
 
 // The user clicks item number `item` (from 1) of the named palette.
 UserAction clickOn(std::string palette, int item);
@@ -42,7 +32,7 @@ struct FaultSweepOptions {
     std::vector<std::string> notFailed;  // operations counted but never failed
 };
 
-// Sweeps the action as described above.
+// Sweeps the action, host call k failing for each k in turn.
 FaultSweep sweepHostCallFailures(standin::Host& host, const UserAction& action,
                                  const FaultSweepOptions& options = {});
 
