@@ -38,6 +38,7 @@ ADMItemRef addLabel(SuiteHandler& suites, const Bounds& bounds, const char* text
 }
 
 void addControls(SuiteHandler& suites) {
+    controls = {};  // none left from an earlier palette while this one is being built
     const ADMItemSuite8* items = suites.admItem();
     addLabel(suites, {5, 7, 45, 22}, "Camera:");
     controls.cameraPopup =
@@ -98,6 +99,8 @@ A_Err buildDepthPalette(SuiteHandler& suites) {
 }
 
 void refreshDepthPalette(SuiteHandler& suites) {
+    // A palette whose building stopped part way (a dialog suite refused) has no items to refresh.
+    if (controls.applyButton == nullptr) return;
     // Names only: the handler reads the chosen camera afresh.
     std::vector<std::string> fresh;
     if (listCompCameraNames(suites, fresh) == 0) {
