@@ -254,8 +254,13 @@ void saveStateNotify(ADMItemRef, ADMNotifierRef) noexcept {
     runNotification([](SuiteHandler& suites) { saveState(suites, pluginId, savedStateList); });
 }
 
-void restoreStateNotify(ADMItemRef, ADMNotifierRef) noexcept {
-    runNotification([](SuiteHandler& suites) { restoreState(suites, pluginId, savedStateList); });
+void restoreStateNotify(ADMItemRef item, ADMNotifierRef) noexcept {
+    runNotification([&](SuiteHandler& suites) {
+        // Restore can change cameras and lights, which do not enable the button: a click that
+        // reaches it while it is disabled does nothing.
+        if (suites.admItem()->IsEnabled(item) == 0) return;
+        restoreState(suites, pluginId, savedStateList);
+    });
 }
 
 void scaleToggleNotify(ADMItemRef item, ADMNotifierRef notifier) noexcept {
