@@ -5,9 +5,7 @@
 
 namespace strata {
 
-namespace {
-
-Matrix4 matrixOf(const A_Matrix4& m) {
+Matrix4 matrixFromHost(const A_Matrix4& m) {
     Matrix4 out;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
@@ -16,6 +14,8 @@ Matrix4 matrixOf(const A_Matrix4& m) {
     }
     return out;
 }
+
+namespace {
 
 // A vector stream's value, or the fallback when the read was refused (allRead turns false).
 Vector3 readVector(SuiteHandler& suites, AEGP_LayerH layer, AEGP_LayerStream stream,
@@ -79,8 +79,8 @@ void readLayerPlacement(SuiteHandler& suites, const ActiveComp& comp, AEGP_ItemH
     A_Matrix4 world{};
     checkHost(suites.layer()->AEGP_GetLayerToWorldXform(record.layer, &time, &world),
               "AEGP_GetLayerToWorldXform");
-    const Matrix4 screen =
-        toCenteredSpace(matrixOf(world), comp.size.width, comp.size.height, comp.size.pixelAspect);
+    const Matrix4 screen = toCenteredSpace(matrixFromHost(world), comp.size.width, comp.size.height,
+                                           comp.size.pixelAspect);
     const bool matrixAlone = placedByMatrixAlone(record.kind);
     if (matrixAlone && saved == nullptr) {
         xformSetMatrix(record.transform, screen);

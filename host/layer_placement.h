@@ -6,6 +6,9 @@
 
 namespace strata {
 
+// The host's matrix as the kernel's: the same rows, row vectors on the left.
+Matrix4 matrixFromHost(const A_Matrix4& m);
+
 // Reads the layer's current time, its source's size (the composition's when it has no
 // source), its layer-to-world matrix in centred space and, for visual layers, its transform
 // streams: the record's origin is moved to the anchor point and its rotation is the layer's

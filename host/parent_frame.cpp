@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/layer_placement.h"
 #include "host/stream_access.h"
 #include "kernel/euler_angles.h"
 #include "kernel/transform_record.h"
@@ -16,16 +17,6 @@ constexpr double kIdentityTolerance = 1e-12;
 // Angles are searched until the rotations are this close (squared distance): about 1e-5
 // degrees, where the search's smallest step ends it.
 constexpr double kAngleTolerance = 1e-14;
-
-Matrix4 matrixOf(const A_Matrix4& m) {
-    Matrix4 out;
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            out.m[r][c] = m.mat[r][c];
-        }
-    }
-    return out;
-}
 
 // The linear part with each axis made unit length; an axis of length 0 stays its own unit
 // axis. Under uneven scale the axes need not be perpendicular.
@@ -78,7 +69,7 @@ std::optional<Matrix4> readLayerToWorld(SuiteHandler& suites, AEGP_LayerH layer,
     if (suites.layer()->AEGP_GetLayerToWorldXform(layer, &time, &world) != A_Err_NONE) {
         return std::nullopt;
     }
-    return matrixOf(world);
+    return matrixFromHost(world);
 }
 
 bool onlyMoves(const Matrix4& world) {
