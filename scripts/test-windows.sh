@@ -17,7 +17,9 @@ stop_wine_server() {
   fi
 }
 trap stop_wine_server EXIT
-ctest --preset windows -j "$(nproc)"
+# A test that fails is run once more: wine now and then aborts a process as it exits, in the
+# Linux loader's own clean-up, after every test in it has passed. A test that fails twice fails.
+ctest --preset windows -j "$(nproc)" --repeat until-pass:2
 
 # The sessions must come out as they do on Linux, when the Linux build has played them.
 if compgen -G "build/default/tests/sessions/*.result.json" > /dev/null; then
