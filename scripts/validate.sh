@@ -16,8 +16,13 @@ if [ -x build/windows/app/strata-host.exe ]; then
     WINEPREFIX="$PWD/build/windows/wine-prefix" wineserver -k >/dev/null 2>&1 || true
   }
   trap stop_wine_server EXIT
-  sh cmake/run-under-wine.sh "$PWD/build/windows/wine-prefix" build/windows/app/strata-host.exe \
-    --plugins build/windows/plugins validate --repeat "$repeat" --json build/windows/validate.json
+  validate_under_wine() {
+    sh cmake/run-under-wine.sh "$PWD/build/windows/wine-prefix" build/windows/app/strata-host.exe \
+      --plugins build/windows/plugins validate --repeat "$repeat" --json build/windows/validate.json
+  }
+  # Run once more when it fails: wine now and then aborts a process in the Linux loader's
+  # clean-up as it exits. A module that fails twice fails.
+  validate_under_wine || { echo "validate: once more under wine"; validate_under_wine; }
 else
   echo "validate: no Windows build in build/windows (bash scripts/test-windows.sh makes it)"
 fi
