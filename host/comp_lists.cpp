@@ -11,6 +11,15 @@ namespace strata {
 
 namespace {
 
+// The layer at index i of the composition; null when it cannot be had.
+AEGP_LayerH compLayerAt(SuiteHandler& suites, const ActiveComp& comp, A_long i) {
+    AEGP_LayerH layer = nullptr;
+    if (suites.layer()->AEGP_GetCompLayerByIndex(comp.comp, i, &layer) != A_Err_NONE) {
+        return nullptr;
+    }
+    return layer;
+}
+
 // "<index>. <name>", cut to the longest name a record holds.
 std::string entryName(A_long index, const std::string& name) {
     return cutLayerName(std::to_string(index + 1) + ". " + name);
@@ -19,11 +28,8 @@ std::string entryName(A_long index, const std::string& name) {
 // Fills the entry for layer i; false when the filter skips it or the layer cannot be had.
 bool readListedLayer(SuiteHandler& suites, const ActiveComp& comp, const LayerFilter& filter,
                      A_long i, SelectedLayer& record) {
-    AEGP_LayerH layer = nullptr;
-    if (suites.layer()->AEGP_GetCompLayerByIndex(comp.comp, i, &layer) != A_Err_NONE ||
-        layer == nullptr) {
-        return false;
-    }
+    const AEGP_LayerH layer = compLayerAt(suites, comp, i);
+    if (layer == nullptr) return false;
     if (!readLayerRecord(suites, comp, layer, filter, record)) return false;
     record.name = entryName(i, record.name);
     return true;
@@ -55,11 +61,8 @@ std::optional<ActiveComp> listedComp(SuiteHandler& suites, A_long& count) {
 // placement; false when the filter skips it or the layer cannot be had.
 bool readListedName(SuiteHandler& suites, const ActiveComp& comp, const LayerFilter& filter,
                     A_long i, SelectedLayer& record) {
-    AEGP_LayerH layer = nullptr;
-    if (suites.layer()->AEGP_GetCompLayerByIndex(comp.comp, i, &layer) != A_Err_NONE ||
-        layer == nullptr) {
-        return false;
-    }
+    const AEGP_LayerH layer = compLayerAt(suites, comp, i);
+    if (layer == nullptr) return false;
     if (!readLayerName(suites, layer, filter, record)) return false;
     record.name = entryName(i, record.name);
     return true;
@@ -71,11 +74,8 @@ template <typename Named>
 void forEachListedName(SuiteHandler& suites, const ActiveComp& comp, A_long count,
                        const LayerFilter& filter, Named named) {
     for (A_long i = 0; i < count; ++i) {
-        AEGP_LayerH layer = nullptr;
-        if (suites.layer()->AEGP_GetCompLayerByIndex(comp.comp, i, &layer) != A_Err_NONE ||
-            layer == nullptr) {
-            continue;
-        }
+        const AEGP_LayerH layer = compLayerAt(suites, comp, i);
+        if (layer == nullptr) continue;
         LayerKind kind = LayerKind::None;
         bool is3D = false;
         if (!readLayerKind(suites, layer, filter, kind, is3D)) continue;
@@ -85,13 +85,8 @@ void forEachListedName(SuiteHandler& suites, const ActiveComp& comp, A_long coun
 
 // What readLayerRecord reads besides the kind and name: the identity and the placement.
 void readListedPlacement(SuiteHandler& suites, const ActiveComp& comp, SelectedLayer& record) {
-    AEGP_ItemH source = nullptr;
-    if (suites.layer()->AEGP_GetLayerSourceItem(record.layer, &source) != A_Err_NONE ||
-        source == nullptr) {
-        source = comp.item;
-    }
-    AEGP_LayerIDVal id = 0;
-    if (suites.layer()->AEGP_GetLayerID(record.layer, &id) == A_Err_NONE) record.layerId = id;
+    const AEGP_ItemH source = layerSourceOrComp(suites, record.layer, comp);
+    record.layerId = readLayerId(suites, record.layer);
     readLayerPlacement(suites, comp, source, record, nullptr);
 }
 
@@ -177,11 +172,8 @@ std::optional<SelectedLayer> findCompCamera(SuiteHandler& suites, const std::str
     // read up to the first camera.
     const LayerFilter filter = filterOf(kCameraOptions);
     for (A_long i = 0; i < count; ++i) {
-        AEGP_LayerH layer = nullptr;
-        if (suites.layer()->AEGP_GetCompLayerByIndex(comp->comp, i, &layer) != A_Err_NONE ||
-            layer == nullptr) {
-            continue;
-        }
+        const AEGP_LayerH layer = compLayerAt(suites, *comp, i);
+        if (layer == nullptr) continue;
         SelectedLayer record;
         if (readLayerKind(suites, layer, filter, record) && isCamera(record)) return std::nullopt;
     }

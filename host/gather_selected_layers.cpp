@@ -147,13 +147,8 @@ int gatherSelectedLayerIdentities(SuiteHandler& suites, AEGP_PluginID pluginId,
         if (!taken(suites, fetched, item) || !readLayerKind(suites, item.layerH, filter, record)) {
             continue;
         }
-        AEGP_LayerIDVal id = 0;
-        if (layerSuite->AEGP_GetLayerID(record.layer, &id) == A_Err_NONE) record.layerId = id;
-        AEGP_ItemH source = nullptr;
-        if (layerSuite->AEGP_GetLayerSourceItem(record.layer, &source) != A_Err_NONE ||
-            source == nullptr) {
-            source = comp->item;
-        }
+        record.layerId = readLayerId(suites, record.layer);
+        const AEGP_ItemH source = layerSourceOrComp(suites, record.layer, *comp);
         checkHost(layerSuite->AEGP_GetLayerCurrentTime(record.layer, AEGP_LTimeMode_CompTime,
                                                        &record.time),
                   "AEGP_GetLayerCurrentTime");

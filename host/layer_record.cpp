@@ -56,33 +56,29 @@ LayerKind gatheredKind(AEGP_ObjectType type) {
     return LayerKind::Visual;
 }
 
+AEGP_ItemH layerSourceOrComp(SuiteHandler& suites, AEGP_LayerH layer, const ActiveComp& comp) {
+    AEGP_ItemH source = nullptr;
+    if (suites.layer()->AEGP_GetLayerSourceItem(layer, &source) != A_Err_NONE ||
+        source == nullptr) {
+        return comp.item;
+    }
+    return source;
+}
+
+AEGP_LayerIDVal readLayerId(SuiteHandler& suites, AEGP_LayerH layer) {
+    AEGP_LayerIDVal id = 0;
+    if (suites.layer()->AEGP_GetLayerID(layer, &id) != A_Err_NONE) return 0;
+    return id;
+}
+
 bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH layer,
                      const LayerFilter& filter, SelectedLayer& record, SavedTransform* saved) {
-    const AEGP_LayerSuite10* layers = suites.layer();
     resetSelectedLayer(record);
     record.layer = layer;
-    AEGP_ItemH source = nullptr;
-    if (layers->AEGP_GetLayerSourceItem(layer, &source) != A_Err_NONE || source == nullptr) {
-        source = comp.item;
-    }
-    AEGP_LayerIDVal id = 0;
-    if (layers->AEGP_GetLayerID(layer, &id) == A_Err_NONE) record.layerId = id;
-
-    A_Boolean is3D = 0;
-    checkHost(layers->AEGP_IsLayer3D(layer, &is3D), "AEGP_IsLayer3D");
-    record.is3D = is3D != 0;
-    if (filter.only3D && !record.is3D) return false;
-
-    record.kind = readKind(layers, layer, filter);
-    if (!passes(filter, record.kind)) return false;
-
-    A_char layerName[AEGP_MAX_LAYER_NAME_SIZE] = {};
-    A_char sourceName[AEGP_MAX_LAYER_NAME_SIZE] = {};
-    checkHost(layers->AEGP_GetLayerName(layer, layerName, sourceName), "AEGP_GetLayerName");
-    layerName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
-    sourceName[AEGP_MAX_LAYER_NAME_SIZE - 1] = '\0';
-    record.name = layerName[0] != '\0' ? layerName : sourceName;
-
+    const AEGP_ItemH source = layerSourceOrComp(suites, layer, comp);
+    record.layerId = readLayerId(suites, layer);
+    if (!readLayerKind(suites, layer, filter, record.kind, record.is3D)) return false;
+    record.name = readDisplayName(suites, layer);
     readLayerPlacement(suites, comp, source, record, saved);
     return true;
 }

@@ -30,6 +30,11 @@ bool readLayerRecord(SuiteHandler& suites, const ActiveComp& comp, AEGP_LayerH l
                      const LayerFilter& filter, SelectedLayer& record,
                      SavedTransform* saved = nullptr);
 
+// The layer's source item, or the composition's when it has none or it cannot be read.
+AEGP_ItemH layerSourceOrComp(SuiteHandler& suites, AEGP_LayerH layer, const ActiveComp& comp);
+// The layer's ID, 0 when it cannot be read.
+AEGP_LayerIDVal readLayerId(SuiteHandler& suites, AEGP_LayerH layer);
+
 // Reads only what decides whether the filter keeps the layer, in readLayerRecord's order: the
 // 3D switch, then the object type. false as soon as the filter skips it; raises HostError as
 // readLayerRecord does. No identity, name or placement is read.
