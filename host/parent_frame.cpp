@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "host/layer_placement.h"
-#include "host/stream_access.h"
 #include "kernel/euler_angles.h"
 #include "kernel/transform_record.h"
 
@@ -85,7 +84,7 @@ bool onlyMoves(const Matrix4& world) {
 void readParentPlacement(SuiteHandler& suites, SelectedLayer& record) {
     record.parent = readLayerParent(suites, record.layer);
     if (record.parent == nullptr || record.kind != LayerKind::Visual) return;
-    const A_Time time = layerCurrentTime(suites, record.layer);
+    const A_Time& time = record.time;  // read with the record's placement
     const std::optional<Matrix4> parentWorld = readLayerToWorld(suites, record.parent, time);
     if (!parentWorld || onlyMoves(*parentWorld)) return;
     const std::optional<Matrix4> world = readLayerToWorld(suites, record.layer, time);
